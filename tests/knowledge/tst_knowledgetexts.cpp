@@ -1,0 +1,234 @@
+// The built-in long texts: their lengths, openings, paragraphs and the famous
+// people listed for each sign.
+#include <QtTest>
+
+#include "modAstroTarot.h"
+
+using namespace modAstroTarot;
+
+namespace {
+
+constexpr std::string_view kParagraphBreak = "\r\n";
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Lengths of the paragraphs of a text joined by CR LF.
+QList<int> paragraphLengths(std::string_view text)
+{
+    QList<int> lengths;
+    for (;;) {
+        const auto cut = text.find(kParagraphBreak);
+        lengths.append(int(text.substr(0, cut).size()));
+        if (cut == std::string_view::npos)
+            return lengths;
+        text.remove_prefix(cut + kParagraphBreak.size());
+    }
+}
+
+bool isPlainAscii(std::string_view text)
+{
+    for (unsigned char c : text) {
+        if (c > 126 || (c < 32 && c != '\r' && c != '\n'))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string_view> splitNames(std::string_view list)
+{
+    std::vector<std::string_view> names;
+    for (;;) {
+        const auto cut = list.find(", ");
+        names.push_back(list.substr(0, cut));
+        if (cut == std::string_view::npos)
+            return names;
+        list.remove_prefix(cut + 2);
+    }
+}
+
+// Birthdays of the famous people, as (month, day), so that each can be checked
+// against the sign's date range.
+struct Birthday {
+    std::string_view name;
+    int month;
+    int day;
+};
+
+const std::vector<Birthday> kBirthdays = {
+    // FAMOUS-BIRTHDAYS
+};
+
+// Each sign's range as (month, day) pairs, first and last day inclusive.
+struct SignRange {
+    std::string_view sign;
+    int fromMonth, fromDay, toMonth, toDay;
+};
+
+constexpr std::array<SignRange, 12> kRanges = {{
+    {"Aries", 3, 21, 4, 20},       {"Taurus", 4, 21, 5, 20},     {"Gemini", 5, 21, 6, 20},
+    {"Cancer", 6, 21, 7, 20},      {"Leo", 7, 21, 8, 21},        {"Virgo", 8, 22, 9, 22},
+    {"Libra", 9, 23, 10, 22},      {"Scorpio", 10, 23, 11, 22},  {"Sagittarius", 11, 23, 12, 20},
+    {"Capricorn", 12, 21, 1, 19},  {"Aquarius", 1, 20, 2, 19},   {"Pisces", 2, 20, 3, 20},
+}};
+
+bool inRange(const SignRange& range, int month, int day)
+{
+    const int date = month * 100 + day;
+    const int from = range.fromMonth * 100 + range.fromDay;
+    const int to = range.toMonth * 100 + range.toDay;
+    return from <= to ? (date >= from && date <= to) : (date >= from || date <= to);
+}
+
+} // namespace
+
+class KnowledgeTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LoadTarotTables(); }
+
+    void longText_data();
+    void longText();
+    void famousPersonalities_data();
+    void famousPersonalities();
+};
+
+void KnowledgeTexts::longText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("paragraphs");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QStringList>("earlyWords");
+
+    struct Traits {
+        int positive;
+        const char* positiveOpening;
+        int negative;
+        const char* negativeOpening;
+    };
+    const std::array<Traits, 12> traits = {{
+        {727, "You may be pioneers in your fields", 604, "You may be arrogant and domineering."},
+        {755, "You are patient and enduring in nature.", 405, "You are very stubborn and inflexible."},
+        {745, "You are very adjusting in nature", 526, "You are inconsistent in your performance."},
+        {866, "You are very sensitive in nature", 572, "You are very moody"},
+        {999, "You are leaders and have a magnetic personality.", 646, "You have a violent temper."},
+        {513, "You are very modest by nature.", 331, "Your need for neatness"},
+        {717, "You are highly diplomatic individuals.", 366, "You cannot take make decisions"},
+        {702, "You are intense and strong willed people", 506, "Your bluntness may hurt a lot of people."},
+        {874, "You are a happy go lucky lot", 378, "You may be too outspoken"},
+        {732, "You are people with a traditional frame of mind.", 549, "You are very rigid in nature"},
+        {754, "You are magnetic in nature", 655, "You do not make friends very easily"},
+        {681, "You are very adjusting, friendly and good- natured people.", 415, "You want people to sympathize"},
+    }};
+    for (std::size_t i = 0; i < ZodiacSign.size(); ++i) {
+        LoadSignProfile(ZodiacSign[i]);
+        const QByteArray sign(ZodiacSign[i].data(), qsizetype(ZodiacSign[i].size()));
+        QTest::newRow(sign + " positive") << qs(CurrentSignProfile.PositiveTraits)
+                                          << QList<int>{traits[i].positive} << traits[i].positiveOpening
+                                          << QStringList();
+        QTest::newRow(sign + " negative") << qs(CurrentSignProfile.NegativeTraits)
+                                          << QList<int>{traits[i].negative} << traits[i].negativeOpening
+                                          << QStringList();
+    }
+
+    // A card's description opens with its name (with or without "The") and
+    // names early on the word upright and, for a trump, its Hebrew letter.
+    const std::array<std::pair<int, const char*>, 16> major = {{
+        {650, "Heh (Window)"}, {581, "Vav (Nail)"}, {647, "Zain (Sword)"}, {604, "Cheth (Fence)"},
+        {754, "Qoph (Back of head)"}, {621, "Teth (serpent)"}, {698, "Resh (Head)"}, {555, "Yod (Hand)"},
+        {709, "Lamed (Ox Goad)"}, {830, "Daleth (Door)"}, {705, "Nun (Fish)"}, {678, "Samekh (Prop hand)"},
+        {592, "Ayin (Eye)"}, {624, "Tzaddi (Fish hook)"}, {854, "Gimel (Camel)"}, {675, "Mem (Water)"},
+    }};
+    for (std::size_t row = 0; row < major.size(); ++row) {
+        const MajorCard& card = MajorArcanaTable[row];
+        QTest::newRow(qPrintable("Major " + qs(card.Name)))
+            << qs(card.Description) << QList<int>{major[row].first} << qs(card.Name)
+            << QStringList{"upright", major[row].second};
+    }
+
+    const std::array<int, 12> minor = {614, 596, 552, 613, 508, 557, 597, 597, 549, 608, 765, 557};
+    for (std::size_t row = 0; row < minor.size(); ++row) {
+        const MinorCard& card = MinorArcanaTable[row];
+        QTest::newRow(qPrintable("Minor " + qs(card.Name)))
+            << qs(card.Description) << QList<int>{minor[row]} << qs(card.Name) << QStringList{"upright"};
+    }
+
+    const std::array<int, 4> elementLengths = {463, 365, 278, 420};
+    const std::array<QList<int>, 4> suitLengths = {{{525, 432}, {569}, {569, 607}, {617, 425}}};
+    for (std::size_t row = 0; row < ElementTable.size(); ++row) {
+        const ElementSuit& element = ElementTable[row];
+        QTest::newRow(qPrintable("Element " + qs(element.Element)))
+            << qs(element.ElementDescription) << QList<int>{elementLengths[row]} << QString()
+            << QStringList{qs(element.Suit)};
+        QTest::newRow(qPrintable("Suit " + qs(element.Suit)))
+            << qs(element.SuitDescription) << suitLengths[row] << QString() << QStringList();
+    }
+
+    const std::array<QList<int>, 7> planetLengths = {{{935}, {871, 131}, {776}, {707}, {896}, {612}, {811, 272}}};
+    for (std::size_t row = 0; row < PlanetTable.size(); ++row) {
+        QTest::newRow(qPrintable("Planet " + qs(PlanetTable[row].Planet)))
+            << qs(PlanetTable[row].Description) << planetLengths[row] << QString() << QStringList();
+    }
+}
+
+void KnowledgeTexts::longText()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, paragraphs);
+    QFETCH(QString, opening);
+    QFETCH(QStringList, earlyWords);
+
+    const QByteArray bytes = text.toUtf8();
+    QVERIFY2(isPlainAscii({bytes.constData(), size_t(bytes.size())}), "texts are plain ASCII");
+    QCOMPARE(paragraphLengths({bytes.constData(), size_t(bytes.size())}), paragraphs);
+    QVERIFY2(!text.contains(QLatin1Char('&')), "long texts hold no ampersand");
+    QVERIFY2(!text.contains(QLatin1String("  ")), "no double spaces");
+    QVERIFY2(text.startsWith(opening) || text.startsWith("The " + opening), qPrintable(text.left(80)));
+    // "Early" is the first sentence or so: the opening words of the text.
+    const QString start = text.left(160);
+    for (const QString& word : earlyWords)
+        QVERIFY2(start.contains(word), qPrintable(word + " missing from: " + start));
+}
+
+void KnowledgeTexts::famousPersonalities_data()
+{
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("length");
+
+    const std::array<std::pair<int, int>, 12> expected = {{
+        {5, 87}, {5, 73}, {5, 89}, {5, 70}, {6, 87}, {5, 76},
+        {5, 76}, {5, 76}, {7, 105}, {7, 110}, {5, 85}, {5, 91},
+    }};
+    for (std::size_t i = 0; i < ZodiacSign.size(); ++i)
+        QTest::newRow(ZodiacSign[i].data()) << int(i) << expected[i].first << expected[i].second;
+}
+
+void KnowledgeTexts::famousPersonalities()
+{
+    QFETCH(int, sign);
+    QFETCH(int, count);
+    QFETCH(int, length);
+
+    LoadSignProfile(ZodiacSign[sign]);
+    const std::string_view list = CurrentSignProfile.FamousPersonalities;
+    QCOMPARE(int(list.size()), length);
+    QVERIFY(isPlainAscii(list));
+    const auto names = splitNames(list);
+    QCOMPARE(int(names.size()), count);
+
+    const SignRange& range = kRanges[sign];
+    for (std::string_view name : names) {
+        const auto birthday = std::find_if(kBirthdays.begin(), kBirthdays.end(),
+                                           [&](const Birthday& b) { return b.name == name; });
+        QVERIFY2(birthday != kBirthdays.end(), qPrintable("no birthday listed for " + qs(name)));
+        QVERIFY2(inRange(range, birthday->month, birthday->day),
+                 qPrintable(qs(name) + " is not born under " + qs(range.sign)));
+    }
+}
+
+QTEST_APPLESS_MAIN(KnowledgeTexts)
+#include "tst_knowledgetexts.moc"
