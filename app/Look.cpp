@@ -1,0 +1,61 @@
+#include "Look.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QWidget>
+
+namespace Look {
+
+QFont verdana(double pointSize, int style)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(pointSize);
+    font.setBold(style & Bold);
+    font.setUnderline(style & Underlined);
+    return font;
+}
+
+void installFontSubstitutes()
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("Verdana")))
+        QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                                   {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
+}
+
+void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips)
+{
+    window->setObjectName(objectName);
+    window->setWindowTitle(windowTitle());
+    window->setWindowIcon(QIcon(QStringLiteral(":/assets/icon/quillora.svg")));
+    window->setFont(verdana(8.25));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Background);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setFixedSize(twips(widthTwips), twips(heightTwips));
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+QColor textColor(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+QString programTitle()
+{
+    return QStringLiteral("Quillora");
+}
+
+QString windowTitle()
+{
+    return QStringLiteral("Quillora v" QUILLORA_VERSION);
+}
+
+} // namespace Look

@@ -1,0 +1,45 @@
+// The look all Quillora windows share: colours, fonts and positions given in
+// twips (15 twips are one pixel at 96 dots per inch).
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+namespace Look {
+
+inline const QColor Background(210, 94, 49);
+inline const QColor White(255, 255, 255);
+inline const QColor Yellow(255, 255, 0);
+inline const QColor LightGreen(0, 255, 0);
+inline const QColor LightCyan(0, 255, 255);
+inline const QColor Blue(0, 0, 255);
+
+constexpr int twips(int value) { return value / 15; }
+inline QRect twipRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+enum FontStyle { Regular = 0, Bold = 1, Underlined = 2 };
+
+// Verdana at the given size; machines without it get a close sans font.
+QFont verdana(double pointSize, int style = Regular);
+
+// Makes Verdana resolve to a free look-alike where it is not installed.
+void installFontSubstitutes();
+
+// A fixed-size program window: title, icon, background, default font, and the
+// client area given in twips.
+void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips);
+
+// Text colour of a label or button, through its palette.
+void setTextColor(QWidget* widget, const QColor& color);
+QColor textColor(const QWidget* widget);
+
+QString programTitle();   // "Quillora"
+QString windowTitle();    // "Quillora v1.75"
+
+} // namespace Look
