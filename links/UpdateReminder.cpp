@@ -1,0 +1,9 @@
+#include "UpdateReminder.h"
+
+namespace modHelp {
+
+void ShowUpdateReminder(const QDate&)
+{
+}
+
+} // namespace modHelp

@@ -1,0 +1,14 @@
+// The about box.
+#pragma once
+
+#include <QDialog>
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+};
+
+// Shows the about box modally, without an owner window; returns when it closes.
+void ShowAboutBox();
