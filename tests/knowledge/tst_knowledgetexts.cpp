@@ -58,7 +58,83 @@ struct Birthday {
 };
 
 const std::vector<Birthday> kBirthdays = {
-    // FAMOUS-BIRTHDAYS
+    // Aries, 21 March to 20 April
+    {"Leonardo da Vinci", 4, 15},
+    {"Charlie Chaplin", 4, 16},
+    {"Vincent van Gogh", 3, 30},
+    {"Thomas Jefferson", 4, 13},
+    {"Aretha Franklin", 3, 25},
+    // Taurus, 21 April to 20 May
+    {"Sigmund Freud", 5, 6},
+    {"Audrey Hepburn", 5, 4},
+    {"Salvador Dali", 5, 11},
+    {"Johannes Brahms", 5, 7},
+    {"Harper Lee", 4, 28},
+    // Gemini, 21 May to 20 June
+    {"Marilyn Monroe", 6, 1},
+    {"John F. Kennedy", 5, 29},
+    {"Igor Stravinsky", 6, 17},
+    {"Ralph Waldo Emerson", 5, 25},
+    {"Frank Lloyd Wright", 6, 8},
+    // Cancer, 21 June to 20 July
+    {"Nelson Mandela", 7, 18},
+    {"Nikola Tesla", 7, 10},
+    {"Frida Kahlo", 7, 6},
+    {"Helen Keller", 6, 27},
+    {"George Orwell", 6, 25},
+    // Leo, 21 July to 21 August
+    {"Napoleon Bonaparte", 8, 15},
+    {"Barack Obama", 8, 4},
+    {"Neil Armstrong", 8, 5},
+    {"Coco Chanel", 8, 19},
+    {"Carl Jung", 7, 26},
+    {"Roger Federer", 8, 8},
+    // Virgo, 22 August to 22 September
+    {"Mother Teresa", 8, 26},
+    {"Michael Jackson", 8, 29},
+    {"Agatha Christie", 9, 15},
+    {"Ingrid Bergman", 8, 29},
+    {"Leo Tolstoy", 9, 9},
+    // Libra, 23 September to 22 October
+    {"Mahatma Gandhi", 10, 2},
+    {"Oscar Wilde", 10, 16},
+    {"John Lennon", 10, 9},
+    {"Eleanor Roosevelt", 10, 11},
+    {"Serena Williams", 9, 26},
+    // Scorpio, 23 October to 22 November
+    {"Marie Curie", 11, 7},
+    {"Pablo Picasso", 10, 25},
+    {"Bill Gates", 10, 28},
+    {"Claude Monet", 11, 14},
+    {"Robert Louis Stevenson", 11, 13},
+    // Sagittarius, 23 November to 20 December
+    {"Winston Churchill", 11, 30},
+    {"Walt Disney", 12, 5},
+    {"Mark Twain", 11, 30},
+    {"Jane Austen", 12, 16},
+    {"Frank Sinatra", 12, 12},
+    {"Emily Dickinson", 12, 10},
+    {"Steven Spielberg", 12, 18},
+    // Capricorn, 21 December to 19 January; Newton by the Julian calendar (4 January in ours)
+    {"Isaac Newton", 12, 25},
+    {"Martin Luther King Jr.", 1, 15},
+    {"Elvis Presley", 1, 8},
+    {"Muhammad Ali", 1, 17},
+    {"Louis Pasteur", 12, 27},
+    {"Stephen Hawking", 1, 8},
+    {"David Bowie", 1, 8},
+    // Aquarius, 20 January to 19 February
+    {"Wolfgang Amadeus Mozart", 1, 27},
+    {"Abraham Lincoln", 2, 12},
+    {"Charles Darwin", 2, 12},
+    {"Galileo Galilei", 2, 15},
+    {"Bob Marley", 2, 6},
+    // Pisces, 20 February to 20 March
+    {"Albert Einstein", 3, 14},
+    {"Michelangelo", 3, 6},
+    {"Alexander Graham Bell", 3, 3},
+    {"Ruth Bader Ginsburg", 3, 15},
+    {"Elizabeth Taylor", 2, 27},
 };
 
 // Each sign's range as (month, day) pairs, first and last day inclusive.
