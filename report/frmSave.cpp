@@ -1,11 +1,166 @@
 #include "frmSave.h"
 
-frmSave::frmSave(QWidget* parent)
-    : QDialog(parent)
+#include <QFrame>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <memory>
+
+#include "ReadingFile.h"
+#include "app/LinkLabel.h"
+#include "app/Look.h"
+#include "links/OpenWebPage.h"
+
+namespace {
+
+QString s_pdfTarget;
+
+LinkLabel* addCentredLink(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                          const QColor& color, const QFont& font)
 {
-    setObjectName(QStringLiteral("frmSave"));
+    auto* link = new LinkLabel(name, caption, parent);
+    link->setGeometry(geometry);
+    link->setAlignment(Qt::AlignCenter);
+    link->setFont(font);
+    Look::setTextColor(link, color);
+    return link;
 }
 
-void frmSave::LoadReport(const std::vector<modAstroTarot::ReportRun>&)
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// Nothing when there is no printer to print on.
+std::unique_ptr<QPrinter> reportPrinter()
+{
+    if (!s_pdfTarget.isEmpty()) {
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(s_pdfTarget);
+        return printer;
+    }
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info);
+}
+
+} // namespace
+
+frmSave::frmSave(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    Look::setUpWindow(this, QStringLiteral("frmSave"), 7725, 7800);
+    addLinks();
+    addReportBox();
+    addButtons();
+    addBrandFrame();
+}
+
+void frmSave::addLinks()
+{
+    const QFont linkFont = Look::verdana(8.25, Look::Underlined);
+    auto* forum = addCentredLink(this, QStringLiteral("Label14"),
+                                 tr("Visit the most popular astrology and tarot discussion forum"),
+                                 Look::twipRect(1747, 0, 4230, 195), Look::Yellow, linkFont);
+    auto* site = addCentredLink(this, QStringLiteral("Label1"), tr("Visit our web site"),
+                                Look::twipRect(1867, 180, 3990, 195), Look::Yellow, linkFont);
+    connect(forum, &LinkLabel::clicked, this, &frmSave::openHomePage);
+    connect(site, &LinkLabel::clicked, this, &frmSave::openHomePage);
+}
+
+void frmSave::addReportBox()
+{
+    RTB = new QTextEdit(this);
+    RTB->setObjectName(QStringLiteral("RTB"));
+    RTB->setGeometry(Look::twipRect(30, 390, 7665, 6135));
+    RTB->setReadOnly(true);
+    RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The report's runs carry weight and colour only; the box gives the font.
+    RTB->setFont(Look::verdana(9.75));
+}
+
+void frmSave::addButtons()
+{
+    auto* save = addButton(this, QStringLiteral("cmdSave"), tr("&Save"), Look::twipRect(5400, 6570, 1125, 345));
+    auto* print = addButton(this, QStringLiteral("cmdPrint"), tr("&Print"), Look::twipRect(6555, 6570, 1125, 345));
+    connect(save, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
+    connect(print, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
+}
+
+void frmSave::addBrandFrame()
+{
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("fraFullBrand"));
+    frame->setGeometry(Look::twipRect(30, 6960, 7665, 855));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+
+    auto* brand = addCentredLink(frame, QStringLiteral("lblFullBrand"),
+                                 tr("Home Business Opportunity. Start your own Internet business and make money "
+                                    "online. Get this software fully branded for your website. Click here for "
+                                    "more details."),
+                                 Look::twipRect(120, 165, 7425, 615), Look::Blue,
+                                 Look::verdana(8.25, Look::Bold | Look::Underlined));
+    brand->setWordWrap(true);
+    connect(brand, &LinkLabel::clicked, this, [] { modHelp::OpenWebPage(QStringLiteral("fully-branded")); });
+}
+
+void frmSave::LoadReport(const std::vector<modAstroTarot::ReportRun>& report)
+{
+    RTB->clear();
+    QTextCursor cursor(RTB->document());
+    for (const modAstroTarot::ReportRun& run : report) {
+        QTextCharFormat format;
+        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        format.setForeground(QColor(run.color.red, run.color.green, run.color.blue));
+        // insertText makes each CR LF one paragraph break.
+        cursor.insertText(QString::fromStdString(run.text), format);
+    }
+    RTB->moveCursor(QTextCursor::Start);
+}
+
+void frmSave::SetPrinterTargetForTests(const QString& pdfPath)
+{
+    s_pdfTarget = pdfPath;
+}
+
+void frmSave::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void frmSave::cmdSave_Click()
+{
+    modHelp::SaveReadingAs(this);
+}
+
+// Always the whole report, whatever was selected; a printer that fails says
+// nothing, as does the lack of one.
+void frmSave::cmdPrint_Click()
+{
+    QTextCursor cursor = RTB->textCursor();
+    cursor.clearSelection();
+    RTB->setTextCursor(cursor);
+    if (const std::unique_ptr<QPrinter> printer = reportPrinter())
+        RTB->document()->print(printer.get());
+}
+
+void frmSave::openHomePage()
+{
+    modHelp::OpenWebPage(QStringLiteral("home-page"));
 }

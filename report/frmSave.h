@@ -19,4 +19,24 @@ public:
 
     // Replaces the report shown in RTB.
     void LoadReport(const std::vector<modAstroTarot::ReportRun>& report);
+
+    // Makes printing write a PDF file instead of using the default printer;
+    // an empty path goes back to the printer.
+    static void SetPrinterTargetForTests(const QString& pdfPath);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void openHomePage();
+
+private:
+    void addLinks();
+    void addReportBox();
+    void addButtons();
+    void addBrandFrame();
+
+    QTextEdit* RTB = nullptr;
 };
