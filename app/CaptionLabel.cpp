@@ -17,6 +17,48 @@ void CaptionLabel::setCaption(const QString& caption)
 {
     m_caption = caption;
     setText(shownText(caption));
+    applySizing();
+}
+
+void CaptionLabel::setSizing(Sizing sizing)
+{
+    m_sizing = sizing;
+    if (sizing == Sizing::FitFontToBox) {
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_designPointSize = font().pointSizeF();
+    }
+    applySizing();
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (m_sizing == Sizing::FitFontToBox)
+        applySizing();
+}
+
+void CaptionLabel::applySizing()
+{
+    switch (m_sizing) {
+    case Sizing::Fixed:
+        break;
+    case Sizing::ToText:
+        adjustSize();
+        break;
+    case Sizing::FitFontToBox: {
+        // Long texts read better a little smaller than cut off at the box's end.
+        constexpr qreal smallestPointSize = 6.5;
+        QFont fitted = font();
+        fitted.setPointSizeF(m_designPointSize);
+        setFont(fitted);
+        while (heightForWidth(width()) > height() && fitted.pointSizeF() > smallestPointSize) {
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+            setFont(fitted);
+        }
+        break;
+    }
+    }
 }
 
 QString CaptionLabel::shownText(const QString& caption)

@@ -14,9 +14,23 @@ public:
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }
 
+    enum class Sizing {
+        Fixed,        // keeps its box; text beyond it is cut off
+        ToText,       // grows and shrinks with its caption
+        FitFontToBox, // wraps, and steps its font down when the text is too long for the box
+    };
+    void setSizing(Sizing sizing);
+
     // How a stored caption reads on screen.
     static QString shownText(const QString& caption);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void applySizing();
+
     QString m_caption;
+    Sizing m_sizing = Sizing::Fixed;
+    qreal m_designPointSize = 0;
 };

@@ -1,7 +1,11 @@
 #include "Look.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
 #include <QWidget>
 
 namespace Look {
@@ -32,7 +36,22 @@ void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int
     palette.setColor(QPalette::Window, Background);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    window->setFixedSize(twips(widthTwips), twips(heightTwips));
+    const QSize client(twips(widthTwips), twips(heightTwips));
+    // A main window's client area lies below its menu bar.
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        main->centralWidget()->setFixedSize(client);
+        main->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        window->setFixedSize(client);
+    }
+}
+
+void showCentred(QWidget* window)
+{
+    window->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    window->show();
 }
 
 void setTextColor(QWidget* widget, const QColor& color)

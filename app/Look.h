@@ -32,8 +32,11 @@ QFont verdana(double pointSize, int style = Regular);
 void installFontSubstitutes();
 
 // A fixed-size program window: title, icon, background, default font, and the
-// client area given in twips.
+// client area given in twips. A main window needs its central widget first.
 void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips);
+
+// Shows a window in the middle of the screen.
+void showCentred(QWidget* window);
 
 // Text colour of a label or button, through its palette.
 void setTextColor(QWidget* widget, const QColor& color);

@@ -1,7 +1,21 @@
 #include <QApplication>
 
+#include "Look.h"
+#include "Startup.h"
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("Quillora"));
+    QApplication::setApplicationName(QStringLiteral("Quillora"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
+    // Hand-overs between the two main windows close one as the other opens;
+    // only QuitApplication ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Look::installFontSubstitutes();
+
+    SingleInstance instance;
+    if (!StartQuillora(instance))
+        return 0;
+    return app.exec();
 }

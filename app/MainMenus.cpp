@@ -1,0 +1,44 @@
+#include "MainMenus.h"
+
+#include <QMenuBar>
+
+#include "links/OpenWebPage.h"
+#include "links/frmAbout.h"
+
+namespace {
+
+QAction* addCommand(QWidget* menu, const QString& name, const QString& caption, const QString& pageKey)
+{
+    auto* action = new QAction(caption, menu);
+    action->setObjectName(name);
+    menu->addAction(action);
+    QObject::connect(action, &QAction::triggered, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    return action;
+}
+
+void addSeparator(QMenu* menu, const QString& name)
+{
+    menu->addSeparator()->setObjectName(name);
+}
+
+} // namespace
+
+void AddHelpMenus(QMenuBar* menuBar, const QString& firstSeparator, const QString& secondSeparator)
+{
+    QMenu* help = menuBar->addMenu(QObject::tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addCommand(help, QStringLiteral("mnuOnline"), QObject::tr("&Online Help"), QStringLiteral("help-web-page"));
+    addCommand(help, QStringLiteral("mnuVisit"), QObject::tr("&Visit Us Online"), QStringLiteral("home-page"));
+    addSeparator(help, firstSeparator);
+    addCommand(help, QStringLiteral("mnuUpdate"), QObject::tr("Check for Software &Update"),
+               QStringLiteral("download-web-page"));
+    addSeparator(help, secondSeparator);
+    auto* about = help->addAction(QObject::tr("&About Software"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    QObject::connect(about, &QAction::triggered, [] { ShowAboutBox(); });
+
+    addCommand(menuBar, QStringLiteral("mnuDonate"), QObject::tr("&Donate"), QStringLiteral("donate"));
+    addCommand(menuBar, QStringLiteral("mnuMakeMoney"), QObject::tr("Make Money &Online"),
+               QStringLiteral("fully-branded"))
+        ->setEnabled(false);
+}

@@ -1,0 +1,16 @@
+// The program's message boxes: modal, captioned "Quillora", with an OK button.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Messages {
+
+// A refusal of the person's action (error icon).
+void refuse(QWidget* parent, const QString& text);
+
+// A notice (information icon).
+void notify(QWidget* parent, const QString& text);
+
+} // namespace Messages

@@ -1,0 +1,55 @@
+#include "Startup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "FormInstance.h"
+#include "Look.h"
+#include "Messages.h"
+#include "Shutdown.h"
+#include "frmMain.h"
+#include "links/UpdateReminder.h"
+
+SingleInstance::SingleInstance()
+    : m_lock(std::make_unique<QLockFile>(lockPath()))
+{
+    // Held for the whole run: only a dead owner makes it stale.
+    m_lock->setStaleLockTime(0);
+}
+
+bool SingleInstance::tryLock()
+{
+    return m_lock->tryLock(0);
+}
+
+QString SingleInstance::lockPath()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return QDir(runtime).filePath(QStringLiteral("quillora.lock"));
+    const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+        .filePath(QStringLiteral("quillora-%1.lock").arg(user));
+}
+
+QRandomGenerator& ProgramRandom()
+{
+    static QRandomGenerator random;
+    return random;
+}
+
+bool StartQuillora(SingleInstance& instance)
+{
+    if (!instance.tryLock()) {
+        Messages::notify(nullptr, QStringLiteral("Application is already running"));
+        return false;
+    }
+    ProgramRandom().seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+    modHelp::ShowUpdateReminder();
+
+    frmMain* input = FormInstance<frmMain>::get();
+    Look::showCentred(input);
+    input->CoBrand_Randomize(ProgramRandom().generateDouble());
+    return true;
+}

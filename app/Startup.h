@@ -1,0 +1,26 @@
+// Starting Quillora: one copy per user, then the update reminder and the input
+// window.
+#pragma once
+
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <memory>
+
+// A per-user lock held for the whole run. A copy that crashed or was killed
+// leaves a lock that the next start recognises as stale.
+class SingleInstance {
+public:
+    SingleInstance();
+    bool tryLock();
+    static QString lockPath();
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+// The program-wide random numbers, seeded once at start-up.
+QRandomGenerator& ProgramRandom();
+
+// Runs the start-up sequence. False when another copy is running: the person
+// has been told so and this copy must end.
+bool StartQuillora(SingleInstance& instance);

@@ -1,0 +1,302 @@
+#include "frmMain.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <cmath>
+
+#include "Controls.h"
+#include "FormInstance.h"
+#include "LinkLabel.h"
+#include "Look.h"
+#include "MainMenus.h"
+#include "Messages.h"
+#include "Shutdown.h"
+#include "modAstroTarot.h"
+#include "report/ReadingFile.h"
+#include "result/frmAstroTarotResult.h"
+
+namespace {
+
+const QStringList kCardSets = {
+    QStringLiteral("Cards only from Major Arcana"),
+    QStringLiteral("Cards only from Minor Arcana"),
+    QStringLiteral("Cards from both Major Arcana and Minor Arcana"),
+};
+
+const QString kIntroduction = QStringLiteral(
+    "Welcome to Quillora. It helps you understand a person's character from the date of birth. "
+    "Astrology and tarot are combined here: each sun sign is associated with an equivalent tarot "
+    "card, and the cards and their meanings are taken from the Rider-Waite-Smith tarot deck. "
+    "Enter a date of birth to begin.");
+
+const QString kFullBrandCaption = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website. Click here for more details.");
+
+const QString kCobrandCaption = QStringLiteral(
+    "Co-brand this software for your site. Give your visitors free astrology and tarot readings "
+    "under your own name. Click Here for more info on co-branding.");
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2050;
+
+// The input window's links are white or blue, bold, underlined and centred.
+LinkLabel* addLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+                   const QColor& color, const QString& pageKey)
+{
+    LinkLabel* link = AddPageLink(parent, name, caption, box,
+                                  Look::verdana(8.25, Look::Bold | Look::Underlined), color, pageKey);
+    link->setAlignment(Qt::AlignCenter);
+    link->setWordWrap(true);
+    return link;
+}
+
+QComboBox* addList(QWidget* parent, const QString& name, const QRect& box)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(box);
+    list->setFont(Look::verdana(8.25));
+    return list;
+}
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// Selects the entry whose text is exactly `text`; no such entry keeps the
+// selection.
+void selectEntry(QComboBox* list, const QString& text)
+{
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowTitleHint);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    Look::setUpWindow(this, QStringLiteral("frmMain"), 5925, 6165);
+
+    createMenus();
+    createControls(client);
+    setTabOrder();
+    fillLists();
+    txtName->setFocus();
+}
+
+void frmMain::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* calculate = file->addAction(tr("Get &Astrology Tarot Result"));
+    calculate->setObjectName(QStringLiteral("mnuCalculate"));
+    connect(calculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+    QAction* exit = file->addAction(tr("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    AddHelpMenus(menuBar(), QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2"));
+}
+
+void frmMain::createControls(QWidget* client)
+{
+    Label14 = addLink(client, QStringLiteral("Label14"), tr("Visit the most popular astrology forum"),
+                      Look::twipRect(540, 0, 4845, 195), Look::White, QStringLiteral("home-page"));
+    Label3 = addLink(client, QStringLiteral("Label3"), tr("Click here to visit our web site"),
+                     Look::twipRect(720, 240, 4485, 195), Look::White, QStringLiteral("home-page"));
+
+    CaptionLabel* introduction = AddLabel(client, QStringLiteral("Label2"), kIntroduction,
+                                          Look::twipRect(75, 500, 5775, 1215),
+                                          Look::verdana(8.25, Look::Bold), Look::Yellow);
+    introduction->setSizing(CaptionLabel::Sizing::FitFontToBox);
+
+    cmdOpen = AddButton(client, QStringLiteral("cmdOpen"), tr("&Open Previously Saved Reading"),
+                        Look::twipRect(75, 1800, 5775, 495));
+    cmdOpen->setFont(Look::verdana(9.75, Look::Bold));
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+
+    createPersonalDetails(client);
+
+    AddLabel(client, QStringLiteral("Label1_2"), tr("Get the tarot card from one of the following options"),
+             Look::twipRect(480, 3840, 5040, 195), Look::verdana(8.25, Look::Bold), Look::Yellow);
+    cboTarotCards = addList(client, QStringLiteral("cboTarotCards"), Look::twipRect(487, 4080, 4950, 330));
+    cboTarotCards->setFont(Look::verdana(9));
+
+    cmdCalculate = AddButton(client, QStringLiteral("cmdCalculate"), tr("Get &Astrology Tarot Result"),
+                             Look::twipRect(75, 4515, 5775, 450));
+    cmdCalculate->setFont(Look::verdana(8.25, Look::Bold));
+    connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
+
+    createBranding(client);
+}
+
+void frmMain::createPersonalDetails(QWidget* client)
+{
+    auto* frame = new QGroupBox(tr("Personal Details"), client);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(Look::twipRect(135, 2400, 5655, 1335));
+    frame->setFont(Look::verdana(9, Look::Bold));
+    Look::setTextColor(frame, Look::Yellow);
+
+    const QFont regular = Look::verdana(8.25);
+    AddLabel(frame, QStringLiteral("Label1_0"), tr("Name"), Look::twipRect(360, 405, 495, 195), regular,
+             Look::Yellow);
+    txtName = new QLineEdit(frame);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setGeometry(Look::twipRect(1815, 360, 3450, 285));
+    txtName->setFont(regular);
+
+    AddLabel(frame, QStringLiteral("Label1_1"), tr("Date of Birth"), Look::twipRect(360, 855, 1095, 195),
+             regular, Look::Yellow);
+    cboMonth = addList(frame, QStringLiteral("cboMonth"), Look::twipRect(1815, 810, 1400, 315));
+    cboDate = addList(frame, QStringLiteral("cboDate"), Look::twipRect(3390, 810, 700, 315));
+    cboYear = addList(frame, QStringLiteral("cboYear"), Look::twipRect(4260, 810, 1000, 315));
+}
+
+void frmMain::createBranding(QWidget* client)
+{
+    auto* band = new QFrame(client);
+    band->setObjectName(QStringLiteral("fraFullBrand"));
+    band->setGeometry(Look::twipRect(30, 5040, 5865, 1095));
+    band->setFrameShape(QFrame::Box);
+    band->setBackgroundRole(QPalette::Button);
+    band->setAutoFillBackground(true);
+
+    // The two links lie exactly on top of each other; the fully-branded one is
+    // in front until CoBrand_Randomize says otherwise.
+    const QRect box = Look::twipRect(120, 165, 5625, 855);
+    lblCobrand = addLink(band, QStringLiteral("lblCobrand"), kCobrandCaption, box, Look::Blue,
+                         QStringLiteral("co-brand"));
+    lblFullBrand = addLink(band, QStringLiteral("lblFullBrand"), kFullBrandCaption, box, Look::Blue,
+                           QStringLiteral("fully-branded"));
+    lblCobrand->setFocusPolicy(Qt::NoFocus);
+}
+
+void frmMain::setTabOrder()
+{
+    const QWidget* order[] = {txtName, cboMonth, cboDate, cboYear, cboTarotCards, cmdCalculate,
+                              Label3, Label14, cmdOpen, lblCobrand, lblFullBrand};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+}
+
+void frmMain::fillLists()
+{
+    for (std::string_view month : modAstroTarot::MonthName)
+        cboMonth->addItem(QString::fromLatin1(month.data(), qsizetype(month.size())));
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    for (int year = kFirstYear; year <= kLastYear; ++year)
+        cboYear->addItem(QString::number(year));
+    cboTarotCards->addItems(kCardSets);
+    cboTarotCards->setCurrentIndex(-1);
+}
+
+void frmMain::CoBrand_Randomize(double r)
+{
+    const long n = std::lround(r * 6 + 1);
+    LinkLabel* front = nullptr;
+    if (n == 1 || n == 3 || n == 5)
+        front = lblCobrand;
+    else if (n == 2 || n == 4 || n == 6)
+        front = lblFullBrand;
+    if (!front)
+        return;
+    front->raise();
+    // Only the link in front can be reached with the keyboard.
+    lblCobrand->setFocusPolicy(front == lblCobrand ? Qt::StrongFocus : Qt::NoFocus);
+    lblFullBrand->setFocusPolicy(front == lblFullBrand ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool frmMain::ValidateInput()
+{
+    if (txtName->text().trimmed().isEmpty()) {
+        Messages::refuse(this, QStringLiteral("Please Enter Your Name"));
+        txtName->setFocus();
+        return false;
+    }
+    if (cboTarotCards->currentText().trimmed().isEmpty()) {
+        Messages::refuse(this, QStringLiteral("Please Select Tarot Card"));
+        cboTarotCards->setFocus();
+        return false;
+    }
+    const int day = cboDate->currentIndex() + 1;
+    const int year = cboYear->currentText().toInt();
+    constexpr int february = 1;
+    if (cboMonth->currentIndex() == february && day > (isLeapYear(year) ? 29 : 28)) {
+        Messages::notify(this, QStringLiteral("Please Enter Correct Date Or Month!"));
+        return false;
+    }
+    constexpr int thirtyDayMonths[] = {3, 5, 8, 10}; // April, June, September, November
+    if (std::ranges::find(thirtyDayMonths, cboMonth->currentIndex()) != std::end(thirtyDayMonths) && day == 31) {
+        Messages::notify(this, QStringLiteral("Please Enter Correct Date Or Month !"));
+        return false;
+    }
+    return true;
+}
+
+void frmMain::cmdCalculate_Click()
+{
+    if (!ValidateInput())
+        return;
+
+    using namespace modAstroTarot;
+    BirthYear = std::int16_t(cboYear->currentText().trimmed().toInt());
+    BirthMonth = cboMonth->currentText().trimmed().toStdString();
+    BirthDay = std::int16_t(cboDate->currentText().trimmed().toInt());
+    CardSetChoice = std::int16_t(cboTarotCards->currentIndex());
+    SunSign = GetSunSign(BirthDay, BirthMonth);
+
+    showReading();
+}
+
+void frmMain::showReading()
+{
+    frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::get();
+    result->DisplayReading();
+    result->PresentCardSet(modAstroTarot::CardSetChoice);
+    result->ShowSunSignPage();
+    Look::showCentred(result);
+
+    m_handingOver = true;
+    close();
+}
+
+void frmMain::cmdOpen_Click()
+{
+    const std::optional<modHelp::SavedReading> reading = modHelp::AskForSavedReading(this);
+    if (!reading)
+        return;
+
+    txtName->setText(QStringLiteral("pseudo"));
+    selectEntry(cboYear, reading->year);
+    selectEntry(cboMonth, reading->month);
+    selectEntry(cboDate, reading->day);
+    bool isNumber = false;
+    const int cardSet = reading->cardSet.trimmed().toInt(&isNumber);
+    if (isNumber && cardSet >= 0 && cardSet < cboTarotCards->count())
+        cboTarotCards->setCurrentIndex(cardSet);
+
+    cmdCalculate_Click();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!m_handingOver)
+        modHelp::QuitApplication();
+    event->accept();
+}

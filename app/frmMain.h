@@ -1,0 +1,54 @@
+// The input window: a name, a date of birth and a card set, checked and turned
+// into a reading.
+#pragma once
+
+#include <QMainWindow>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class CaptionLabel;
+class LinkLabel;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+
+    // Brings one of the two overlapping branding links to the front: r is a
+    // random number with 0 <= r < 1.
+    void CoBrand_Randomize(double r);
+
+    void cmdCalculate_Click();
+    void cmdOpen_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    void createControls(QWidget* client);
+    void createPersonalDetails(QWidget* client);
+    void createBranding(QWidget* client);
+    void setTabOrder();
+    void fillLists();
+    bool ValidateInput();
+    void showReading();
+
+    QLineEdit* txtName = nullptr;
+    QComboBox* cboMonth = nullptr;
+    QComboBox* cboDate = nullptr;
+    QComboBox* cboYear = nullptr;
+    QComboBox* cboTarotCards = nullptr;
+    QPushButton* cmdCalculate = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    LinkLabel* Label14 = nullptr;
+    LinkLabel* Label3 = nullptr;
+    LinkLabel* lblFullBrand = nullptr;
+    LinkLabel* lblCobrand = nullptr;
+
+    // Set while Calculate hands over to the result window, so that closing
+    // this window then does not end the program.
+    bool m_handingOver = false;
+};

@@ -1,0 +1,34 @@
+// A list of pictures addressed by 1-based position, each with a text key.
+// Pictures are drawn from their SVG source the first time they are asked for
+// and kept for the program's life.
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+#include <QStringList>
+
+class ImageList : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Pictures { Major, Minor, Element, Planet, SunSign };
+
+    // One of the five lists of the result window, named imgMajor, imgMinor,
+    // imgElement, imgPlanet or imgSunSign.
+    ImageList(Pictures pictures, QObject* parent);
+
+    int count() const { return int(m_sources.size()); }
+    QSize pictureSize() const { return m_size; }
+    QString key(int position) const;
+    int position(const QString& key) const; // 0 when no picture has the key
+
+    // The picture at `position`, rendered for the given device pixel ratio;
+    // a null pixmap for a position the list does not have.
+    QPixmap picture(int position, qreal devicePixelRatio = 1.0) const;
+
+private:
+    QSize m_size;
+    QStringList m_keys;
+    QStringList m_sources;
+};

@@ -1,0 +1,507 @@
+#include "frmAstroTarotResult.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "ImageList.h"
+#include "Report.h"
+#include "app/Controls.h"
+#include "app/FormInstance.h"
+#include "app/LinkLabel.h"
+#include "app/Look.h"
+#include "app/MainMenus.h"
+#include "app/Messages.h"
+#include "app/Shutdown.h"
+#include "app/frmMain.h"
+#include "links/OpenWebPage.h"
+#include "report/frmSave.h"
+
+using namespace modAstroTarot;
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string stored(const CaptionLabel* label)
+{
+    return label->caption().toStdString();
+}
+
+const QString kPositiveClosed = QStringLiteral("Click Here To Get The Details Positive Traits");
+const QString kNegativeClosed = QStringLiteral("Click Here To Get The Details Negative Traits");
+const QString kTraitOpen = QStringLiteral("Click Here To Go Back To Main Screen");
+
+const QString kFullBrandCaption = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website. Click here for more details.");
+
+// Page titles: the tab caption as designed, and the caption of the frame that
+// holds the page's controls.
+struct PageTitles {
+    const char* pageName;
+    const char* tab;
+    const char* frame;
+};
+constexpr std::array<PageTitles, 4> kPages = {{
+    {"picSunSignInfo", "Sun Sign Details", "Sun Sign Details"},
+    {"picTarotCardToArcana", "Major And Minor Arcana Tarot Card", "Tarot Card Associated With Sun Sign"},
+    {"picTarotCardToElement", "Tarot Suit Associated with Element", "Tarot Suit Associated with Element"},
+    {"picTarotCardToPlanet", "Tarot Card Associated with Ruling Planet",
+     "Tarot Card Associated with Ruling Planet"},
+}};
+
+// Captions of the card tab, by card set.
+const std::array<QString, 3> kCardTabCaptions = {
+    QStringLiteral("Major Arcana Tarot Cards"),
+    QStringLiteral("Minor Arcana Tarot Cards"),
+    QStringLiteral("Major And Minor Arcana Tarot Card"),
+};
+
+// Heading captions and tops of the sun-sign rows; the value rows share the
+// tops of the first nine.
+struct DetailRow {
+    const char* headingName;
+    const char* heading;
+    int top;
+};
+constexpr std::array<DetailRow, 11> kDetailRows = {{
+    {"Label23", "Element", 480},
+    {"Label1", "Ruling Planet", 870},
+    {"Label15", "Lucky Number", 1260},
+    {"Label17", "Lucky Color", 1650},
+    {"Label18", "Lucky Day", 2040},
+    {"Label19", "Compatibility", 2430},
+    {"Label20", "Famous Personalities Born Under this Sign", 2820},
+    {"Label21", "BirthStone", 3645},
+    {"Label22", "Quality", 4035},
+    {"Label13", "Positive Traits", 4425},
+    {"Label16", "Negative Traits", 4815},
+}};
+constexpr int kFamousRow = 6;
+
+const QRect kPictureBox = Look::twipRect(240, 360, 2160, 3780);
+
+QFont pageFont(int style = Look::Regular)
+{
+    return Look::verdana(9, style);
+}
+
+// Long values wrap in their box and take a smaller font rather than being cut.
+CaptionLabel* addParagraph(QWidget* page, const QString& name, const QRect& box, const QFont& font,
+                           const QColor& color)
+{
+    CaptionLabel* label = AddLabel(page, name, QString(), box, font, color);
+    label->setSizing(CaptionLabel::Sizing::FitFontToBox);
+    return label;
+}
+
+} // namespace
+
+frmAstroTarotResult::frmAstroTarotResult(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    Look::setUpWindow(this, QStringLiteral("frmAstroTarotResult"), 11655, 7350);
+
+    imgPlanet = new ImageList(ImageList::Pictures::Planet, this);
+    imgElement = new ImageList(ImageList::Pictures::Element, this);
+    imgMinor = new ImageList(ImageList::Pictures::Minor, this);
+    imgMajor = new ImageList(ImageList::Pictures::Major, this);
+    imgSunSign = new ImageList(ImageList::Pictures::SunSign, this);
+
+    createMenus();
+    AddPageLink(client, QStringLiteral("Label14"),
+                tr("The most popular astrology and tarot discussion forum: visit our web site"),
+                Look::twipRect(1095, 60, 9465, 195), Look::verdana(8.25, Look::Bold | Look::Underlined),
+                Look::Yellow, QStringLiteral("home-page"))
+        ->setAlignment(Qt::AlignCenter);
+    createPages(client);
+    createBottomBand(client);
+}
+
+void frmAstroTarotResult::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* back = file->addAction(tr("&Back"));
+    back->setObjectName(QStringLiteral("mnuBack"));
+    connect(back, &QAction::triggered, this, &frmAstroTarotResult::mnuBack_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    QAction* exit = file->addAction(tr("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    AddHelpMenus(menuBar(), QStringLiteral("mnuSep2"), QStringLiteral("mnuSep3"));
+}
+
+void frmAstroTarotResult::createPages(QWidget* client)
+{
+    TS = new QTabBar(client);
+    TS->setObjectName(QStringLiteral("TS"));
+    TS->setExpanding(false);
+    TS->setDrawBase(false);
+    TS->setFont(Look::verdana(8.25));
+    TS->setGeometry(Look::twipRect(0, 360, 11650, 300));
+    for (const PageTitles& titles : kPages)
+        TS->addTab(QString::fromLatin1(titles.tab));
+
+    using PageBuilder = void (frmAstroTarotResult::*)(QWidget*);
+    constexpr std::array<PageBuilder, 4> builders = {
+        &frmAstroTarotResult::createSunSignPage, &frmAstroTarotResult::createCardPage,
+        &frmAstroTarotResult::createElementPage, &frmAstroTarotResult::createPlanetPage};
+    for (std::size_t i = 0; i < kPages.size(); ++i) {
+        auto* page = new QWidget(client);
+        page->setObjectName(QString::fromLatin1(kPages[i].pageName));
+        page->setGeometry(Look::twipRect(0, 650, 11650, 5975));
+        page->setAutoFillBackground(true);
+
+        auto* frame = new QGroupBox(QString::fromLatin1(kPages[i].frame), page);
+        frame->setObjectName(QStringLiteral("fraContainer_%1").arg(i));
+        frame->setGeometry(Look::twipRect(127, 60, 11400, 5800));
+        frame->setFont(pageFont(Look::Bold));
+        Look::setTextColor(frame, Look::Yellow);
+        (this->*builders[i])(frame);
+        m_pages[i] = page;
+    }
+    // Choosing a tab brings its page to the front and resets nothing.
+    connect(TS, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab >= 0 && tab < int(m_pages.size()))
+            m_pages[tab]->raise();
+    });
+    m_pages[0]->raise();
+}
+
+void frmAstroTarotResult::createSunSignPage(QWidget* page)
+{
+    const QFont bold = Look::verdana(8.25, Look::Bold);
+    AddLabel(page, QStringLiteral("lblDOBDescF"), tr("Your Date of Birth"), Look::twipRect(360, 480, 0, 0), bold,
+             Look::White);
+    lblDOB = AddLabel(page, QStringLiteral("lblDOB"), QString(), Look::twipRect(870, 720, 0, 0), bold, Look::Yellow);
+    AddLabel(page, QStringLiteral("Label26"), tr("Your Zodiac Sign"), Look::twipRect(360, 1200, 0, 0),
+             pageFont(Look::Bold), Look::White);
+    picSunSign = AddPicture(page, QStringLiteral("picSunSign"), Look::twipRect(360, 1470, 3030, 3030));
+    // Centred under the emblem, and as wide, so that no sign name is cut off.
+    lblSunSign = AddLabel(page, QStringLiteral("lblSunSign"), QString(), Look::twipRect(360, 4680, 3030, 345),
+                          Look::verdana(14.25, Look::Bold), Look::Yellow);
+    lblSunSign->setAlignment(Qt::AlignCenter);
+
+    const QFont dialogFont = QApplication::font();
+    for (std::size_t row = 0; row < kDetailRows.size(); ++row) {
+        const DetailRow& detail = kDetailRows[row];
+        const bool famous = row == kFamousRow;
+        const QRect headingBox = famous ? Look::twipRect(3720, detail.top, 1860, 645)
+                                        : Look::twipRect(3720, detail.top, 0, 0);
+        CaptionLabel* heading = AddLabel(page, QString::fromLatin1(detail.headingName),
+                                         QString::fromLatin1(detail.heading), headingBox, pageFont(Look::Bold),
+                                         Look::White);
+        heading->setWordWrap(famous);
+        if (row >= lblSunSignDetails.size())
+            continue;
+        const QRect valueBox = Look::twipRect(5850, detail.top, 4455, famous ? 645 : 210);
+        lblSunSignDetails[row] = famous ? addParagraph(page, QStringLiteral("lblSunSignDetails_%1").arg(row),
+                                                       valueBox, dialogFont, Look::Yellow)
+                                        : AddLabel(page, QStringLiteral("lblSunSignDetails_%1").arg(row),
+                                                   QString(), valueBox, dialogFont, Look::Yellow);
+    }
+
+    const QFont link = Look::verdana(8.25, Look::Bold | Look::Underlined);
+    lblPositive = AddLink(page, QStringLiteral("lblPositive"), kPositiveClosed,
+                          Look::twipRect(5850, kDetailRows[9].top, 0, 0), link, Look::LightGreen);
+    lblNegative = AddLink(page, QStringLiteral("lblNegative"), kNegativeClosed,
+                          Look::twipRect(5850, kDetailRows[10].top, 0, 0), link, Look::LightGreen);
+    connect(lblPositive, &LinkLabel::clicked, this, &frmAstroTarotResult::lblPositive_Click);
+    connect(lblNegative, &LinkLabel::clicked, this, &frmAstroTarotResult::lblNegative_Click);
+
+    // The trait views cover the value rows, never the two link rows.
+    auto addTraits = [&](const QString& name, const QRect& box) {
+        CaptionLabel* traits = addParagraph(page, name, box, dialogFont, palette().color(QPalette::Text));
+        traits->setFrameShape(QFrame::Box);
+        traits->setMargin(4);
+        traits->setBackgroundRole(QPalette::Base);
+        traits->setForegroundRole(QPalette::Text);
+        traits->setAutoFillBackground(true);
+        traits->hide();
+        return traits;
+    };
+    lblPositiveTraits = addTraits(QStringLiteral("lblPositiveTraits"), Look::twipRect(3720, 2085, 7335, 1815));
+    lblNegativeTraits = addTraits(QStringLiteral("lblNegativeTraits"), Look::twipRect(3720, 1905, 7335, 2175));
+}
+
+void frmAstroTarotResult::createCardPage(QWidget* page)
+{
+    picArcana = AddPicture(page, QStringLiteral("picArcana"), kPictureBox);
+    lblCardName = AddLabel(page, QStringLiteral("lblCardName"), QString(), Look::twipRect(2520, 360, 0, 0),
+                           pageFont(Look::Bold), Look::White);
+    lblCardDescription = addParagraph(page, QStringLiteral("lblCardDescription"),
+                                      Look::twipRect(2520, 720, 8775, 2175), pageFont(), Look::Yellow);
+    AddLabel(page, QStringLiteral("Label2"), tr("Keywords"), Look::twipRect(2520, 3000, 0, 0),
+             pageFont(Look::Bold), Look::White);
+    lblCardKeywords = addParagraph(page, QStringLiteral("lblCardKeywords"), Look::twipRect(2520, 3360, 8775, 735),
+                                   pageFont(), Look::Yellow);
+
+    cmdCardBack = AddButton(page, QStringLiteral("cmdCardBack"), tr("<< Back"), Look::twipRect(8160, 5160, 1500, 450));
+    cmdCardNext = AddButton(page, QStringLiteral("cmdCardNext"), tr("Next >>"), Look::twipRect(9720, 5160, 1500, 450));
+    for (QPushButton* button : {cmdCardBack, cmdCardNext})
+        button->setFont(pageFont());
+    connect(cmdCardBack, &QPushButton::clicked, this, &frmAstroTarotResult::cmdCardBack_Click);
+    connect(cmdCardNext, &QPushButton::clicked, this, &frmAstroTarotResult::cmdCardNext_Click);
+}
+
+void frmAstroTarotResult::createElementPage(QWidget* page)
+{
+    picTarotElement = AddPicture(page, QStringLiteral("picTarotElement"), kPictureBox);
+    lblTarotElementName = AddLabel(page, QStringLiteral("lblTarotElementName"), QString(),
+                                   Look::twipRect(2520, 360, 0, 0), pageFont(Look::Bold), Look::White);
+    lblElementDesc = addParagraph(page, QStringLiteral("lblElementDesc"), Look::twipRect(2520, 570, 8745, 975),
+                                  QApplication::font(), Look::Yellow);
+
+    struct Fact {
+        const char* heading;
+        const char* valueName;
+        CaptionLabel** value;
+    };
+    const Fact facts[] = {
+        {"Keywords: ", "lblTarotElementKeywords", &lblTarotElementKeywords},
+        {"Direction: ", "lblTarotElementDirection", &lblTarotElementDirection},
+        {"Season: ", "lblTarotElementSeason", &lblTarotElementSeason},
+    };
+    for (int i = 0; i < int(std::size(facts)); ++i) {
+        const int top = 1560 + i * 320;
+        AddLabel(page, QStringLiteral("Label5_%1").arg(i), QString::fromLatin1(facts[i].heading),
+                 Look::twipRect(2520, top, 0, 0), pageFont(Look::Bold), Look::White);
+        *facts[i].value = AddLabel(page, QString::fromLatin1(facts[i].valueName), QString(),
+                                   Look::twipRect(4080, top, 0, 0), pageFont(), Look::Yellow);
+    }
+
+    lblTarotElementSuit = AddLabel(page, QStringLiteral("lblTarotElementSuit"), QString(),
+                                   Look::twipRect(2520, 2520, 0, 0), pageFont(Look::Bold), Look::White);
+    lblTarotElementDesc = addParagraph(page, QStringLiteral("lblTarotElementDesc"),
+                                       Look::twipRect(2520, 2730, 8745, 3015), pageFont(), Look::Yellow);
+}
+
+void frmAstroTarotResult::createPlanetPage(QWidget* page)
+{
+    picTarotPlanet = AddPicture(page, QStringLiteral("picTarotPlanet"), kPictureBox);
+    lblTarotPlanetName = AddLabel(page, QStringLiteral("lblTarotPlanetName"), QString(),
+                                  Look::twipRect(2520, 360, 0, 0), pageFont(Look::Bold), Look::White);
+    lblTarotPlanetKeywords = addParagraph(page, QStringLiteral("lblTarotPlanetKeywords"),
+                                          Look::twipRect(2520, 720, 8775, 570), pageFont(Look::Bold), Look::White);
+    lblTarotPlanetDescription = addParagraph(page, QStringLiteral("lblTarotPlanetDescription"),
+                                             Look::twipRect(2520, 1455, 8775, 3600), pageFont(), Look::Yellow);
+}
+
+void frmAstroTarotResult::createBottomBand(QWidget* client)
+{
+    auto* band = new QWidget(client);
+    band->setObjectName(QStringLiteral("Frame5"));
+    band->setGeometry(Look::twipRect(-30, 6510, 11750, 1125));
+
+    LinkLabel* fullBrand = AddPageLink(band, QStringLiteral("lblFullBrand"), kFullBrandCaption,
+                                       Look::twipRect(120, 240, 9105, 500),
+                                       Look::verdana(8.25, Look::Bold | Look::Underlined), Look::White,
+                                       QStringLiteral("fully-branded"));
+    fullBrand->setWordWrap(true);
+
+    QPushButton* save = AddButton(band, QStringLiteral("cmdSave"), tr("&Save"), Look::twipRect(9480, 240, 1000, 400));
+    QPushButton* back = AddButton(band, QStringLiteral("cmdBack"), tr("&Back"), Look::twipRect(10560, 240, 1000, 400));
+    connect(save, &QPushButton::clicked, this, [] { FormInstance<frmSave>::get()->exec(); });
+    connect(back, &QPushButton::clicked, this, &frmAstroTarotResult::mnuBack_Click);
+}
+
+// ---- The reading ---------------------------------------------------------------
+
+void frmAstroTarotResult::DisplayReading()
+{
+    Look::setTextColor(lblPositive, Look::LightGreen);
+    Look::setTextColor(lblNegative, Look::LightGreen);
+    lblDOB->setCaption(qs(DateOfBirthText()));
+
+    LoadSignProfile(SunSign);
+    const SignProfile& profile = CurrentSignProfile;
+    lblSunSign->setCaption(qs(SunSign));
+    const std::array<std::string_view, 9> details = {
+        profile.Element,       profile.RulingPlanet,        profile.LuckyNumber,
+        profile.LuckyColor,    profile.LuckyDay,            profile.Compatibility,
+        profile.FamousPersonalities, profile.BirthStone, profile.Quality};
+    for (std::size_t i = 0; i < details.size(); ++i)
+        lblSunSignDetails[i]->setCaption(qs(details[i]));
+    lblPositiveTraits->setCaption(qs(profile.PositiveTraits));
+    lblNegativeTraits->setCaption(qs(profile.NegativeTraits));
+    if (const int position = imgSunSign->position(qs(SunSign)))
+        showPicture(picSunSign, imgSunSign, position);
+
+    LoadTarotTables();
+    CardPosition = 0;
+    if (const auto card = CardAtPosition(0))
+        showCard(card);
+    DisplayElementSuit();
+    DisplayPlanetCard();
+    ComposeReport();
+}
+
+void frmAstroTarotResult::DisplayElementSuit()
+{
+    LoadTarotTables();
+    const std::optional<int> row = ElementRow(CurrentSignProfile.Element);
+    if (!row)
+        return;
+    const ElementSuit& element = ElementTable[*row];
+    lblTarotElementName->setCaption(QStringLiteral("Your Sun Sign Element is ") + qs(element.Element));
+    lblTarotElementSuit->setCaption(QStringLiteral("The Associated Tarot Suit is ") + qs(element.Suit));
+    lblTarotElementKeywords->setCaption(qs(element.SuitKeywords));
+    lblTarotElementDirection->setCaption(qs(element.Direction));
+    lblTarotElementSeason->setCaption(qs(element.Season));
+    lblElementDesc->setCaption(qs(element.ElementDescription));
+    lblTarotElementDesc->setCaption(qs(element.SuitDescription));
+    showPicture(picTarotElement, imgElement, *row + 1);
+}
+
+void frmAstroTarotResult::DisplayPlanetCard()
+{
+    LoadTarotTables();
+    const std::optional<int> row = PlanetRow(CurrentSignProfile.RulingPlanet);
+    if (!row)
+        return;
+    const PlanetCard& planet = PlanetTable[*row];
+    lblTarotPlanetName->setCaption(QStringLiteral("The Ruling Planet of your Sun Sign is ") + qs(planet.Planet));
+    lblTarotPlanetKeywords->setCaption(QStringLiteral("Keywords: ") + qs(planet.CardKeywords));
+    lblTarotPlanetDescription->setCaption(qs(planet.Description));
+    showPicture(picTarotPlanet, imgPlanet, *row + 1);
+}
+
+void frmAstroTarotResult::showCard(const std::optional<CardFace>& card)
+{
+    if (!card)
+        return;
+    lblCardName->setCaption(qs(card->Name));
+    lblCardDescription->setCaption(qs(card->Description));
+    lblCardKeywords->setCaption(qs(card->Keywords));
+    showPicture(picArcana, card->deck == Deck::Major ? imgMajor : imgMinor, card->row + 1);
+}
+
+void frmAstroTarotResult::showPicture(QLabel* box, const ImageList* list, int position)
+{
+    box->setPixmap(list->picture(position, devicePixelRatioF()));
+}
+
+void frmAstroTarotResult::ComposeReport()
+{
+    ReportSource source;
+    for (int tab = 0; tab < TS->count(); ++tab)
+        source.tabCaptions[tab] = TS->tabText(tab).toStdString();
+    source.cardName = stored(lblCardName);
+    source.cardDescription = stored(lblCardDescription);
+    source.cardKeywords = stored(lblCardKeywords);
+    source.elementName = stored(lblTarotElementName);
+    source.elementSuit = stored(lblTarotElementSuit);
+    source.elementKeywords = stored(lblTarotElementKeywords);
+    source.elementDirection = stored(lblTarotElementDirection);
+    source.elementSeason = stored(lblTarotElementSeason);
+    source.elementDescription = stored(lblElementDesc);
+    source.suitDescription = stored(lblTarotElementDesc);
+    source.planetName = stored(lblTarotPlanetName);
+    source.planetKeywords = stored(lblTarotPlanetKeywords);
+    source.planetDescription = stored(lblTarotPlanetDescription);
+    source.homePageAddress = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
+    FormInstance<frmSave>::get()->LoadReport(modAstroTarot::ComposeReport(source));
+}
+
+void frmAstroTarotResult::PresentCardSet(int cardSetChoice)
+{
+    if (cardSetChoice < 0 || cardSetChoice >= int(kCardTabCaptions.size()))
+        return;
+    TS->setTabText(1, kCardTabCaptions[cardSetChoice]);
+    const bool severalCards = cardSetChoice == 2 || (cardSetChoice == 0 && MajorCardCount() >= 2);
+    cmdCardBack->setVisible(severalCards);
+    cmdCardNext->setVisible(severalCards);
+}
+
+void frmAstroTarotResult::ShowSunSignPage()
+{
+    TS->setCurrentIndex(0);
+    m_pages[0]->raise();
+}
+
+// ---- Card navigation --------------------------------------------------------------
+
+void frmAstroTarotResult::cmdCardNext_Click()
+{
+    LoadTarotTables();
+    switch (NextCard()) {
+    case CardStep::Moved:
+        showCard(CardAtPosition(CardPosition));
+        break;
+    case CardStep::ReachedLast:
+        Messages::refuse(this, QStringLiteral("You have reached the last card"));
+        break;
+    default:
+        break;
+    }
+}
+
+void frmAstroTarotResult::cmdCardBack_Click()
+{
+    LoadTarotTables();
+    switch (PreviousCard()) {
+    case CardStep::Moved:
+        showCard(CardAtPosition(CardPosition));
+        break;
+    case CardStep::ReachedFirst:
+        Messages::refuse(this, QStringLiteral("You are at the first card"));
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Trait views: their state is the links' captions ------------------------------
+
+void frmAstroTarotResult::setTraitView(LinkLabel* link, CaptionLabel* traits, bool open)
+{
+    const QString closedCaption = link == lblPositive ? kPositiveClosed : kNegativeClosed;
+    link->setCaption(open ? kTraitOpen : closedCaption);
+    Look::setTextColor(link, open ? Look::LightCyan : Look::LightGreen);
+    traits->setVisible(open);
+}
+
+void frmAstroTarotResult::lblPositive_Click()
+{
+    const bool opening = lblPositive->caption() == kPositiveClosed;
+    setTraitView(lblPositive, lblPositiveTraits, opening);
+    if (opening)
+        setTraitView(lblNegative, lblNegativeTraits, false);
+}
+
+void frmAstroTarotResult::lblNegative_Click()
+{
+    const bool opening = lblNegative->caption() == kNegativeClosed;
+    setTraitView(lblNegative, lblNegativeTraits, opening);
+    if (opening)
+        setTraitView(lblPositive, lblPositiveTraits, false);
+}
+
+// ---- Leaving --------------------------------------------------------------------------
+
+void frmAstroTarotResult::mnuBack_Click()
+{
+    Look::showCentred(FormInstance<frmMain>::get());
+    m_goingBack = true;
+    close();
+}
+
+void frmAstroTarotResult::closeEvent(QCloseEvent* event)
+{
+    if (!m_goingBack)
+        modHelp::QuitApplication();
+    event->accept();
+}

@@ -1,0 +1,98 @@
+// The result window: one reading on four tabbed pages.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "Presentation.h"
+
+class QLabel;
+class QPushButton;
+class QTabBar;
+class CaptionLabel;
+class ImageList;
+class LinkLabel;
+
+class frmAstroTarotResult : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmAstroTarotResult(QWidget* parent = nullptr);
+
+    // Fills every page for the current reading and composes its report.
+    void DisplayReading();
+
+    // Captions the card tab for the card set and shows the card buttons when
+    // the reading has more than one card.
+    void PresentCardSet(int cardSetChoice);
+
+    void ShowSunSignPage();
+
+    void cmdCardNext_Click();
+    void cmdCardBack_Click();
+    void lblPositive_Click();
+    void lblNegative_Click();
+    void mnuBack_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    void createPages(QWidget* client);
+    void createSunSignPage(QWidget* page);
+    void createCardPage(QWidget* page);
+    void createElementPage(QWidget* page);
+    void createPlanetPage(QWidget* page);
+    void createBottomBand(QWidget* client);
+
+    void DisplayElementSuit();
+    void DisplayPlanetCard();
+    void showCard(const std::optional<modAstroTarot::CardFace>& card);
+    void showPicture(QLabel* box, const ImageList* list, int position);
+    void ComposeReport();
+    void setTraitView(LinkLabel* link, CaptionLabel* traits, bool open);
+
+    QTabBar* TS = nullptr;
+    std::array<QWidget*, 4> m_pages{};
+
+    ImageList* imgMajor = nullptr;
+    ImageList* imgMinor = nullptr;
+    ImageList* imgElement = nullptr;
+    ImageList* imgPlanet = nullptr;
+    ImageList* imgSunSign = nullptr;
+
+    CaptionLabel* lblDOB = nullptr;
+    CaptionLabel* lblSunSign = nullptr;
+    QLabel* picSunSign = nullptr;
+    std::array<CaptionLabel*, 9> lblSunSignDetails{};
+    LinkLabel* lblPositive = nullptr;
+    LinkLabel* lblNegative = nullptr;
+    CaptionLabel* lblPositiveTraits = nullptr;
+    CaptionLabel* lblNegativeTraits = nullptr;
+
+    QLabel* picArcana = nullptr;
+    CaptionLabel* lblCardName = nullptr;
+    CaptionLabel* lblCardDescription = nullptr;
+    CaptionLabel* lblCardKeywords = nullptr;
+    QPushButton* cmdCardBack = nullptr;
+    QPushButton* cmdCardNext = nullptr;
+
+    QLabel* picTarotElement = nullptr;
+    CaptionLabel* lblTarotElementName = nullptr;
+    CaptionLabel* lblElementDesc = nullptr;
+    CaptionLabel* lblTarotElementKeywords = nullptr;
+    CaptionLabel* lblTarotElementDirection = nullptr;
+    CaptionLabel* lblTarotElementSeason = nullptr;
+    CaptionLabel* lblTarotElementSuit = nullptr;
+    CaptionLabel* lblTarotElementDesc = nullptr;
+
+    QLabel* picTarotPlanet = nullptr;
+    CaptionLabel* lblTarotPlanetName = nullptr;
+    CaptionLabel* lblTarotPlanetKeywords = nullptr;
+    CaptionLabel* lblTarotPlanetDescription = nullptr;
+
+    // Set while Back hands over to a fresh input window, so that closing this
+    // window then does not end the program.
+    bool m_goingBack = false;
+};
