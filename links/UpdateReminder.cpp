@@ -1,9 +1,54 @@
 #include "UpdateReminder.h"
 
+#include <QMessageBox>
+#include <QSettings>
+
+#include "OpenWebPage.h"
+#include "app/Look.h"
+
 namespace modHelp {
 
-void ShowUpdateReminder(const QDate&)
+namespace {
+
+const QString LastReminderKey = QStringLiteral("LastReminderDate");
+
+// Within this many days of the last reminder, either way, nobody is asked.
+constexpr qint64 QuietDays = 14;
+
+void rememberReminder(const QDate& today)
 {
+    QSettings().setValue(LastReminderKey, today.toString(Qt::ISODate));
+}
+
+bool askToCheckForUpdate()
+{
+    const auto answer = QMessageBox::information(
+        nullptr, Look::programTitle(),
+        QObject::tr("There maybe an update to this software available") + QLatin1Char('\n')
+            + QObject::tr("Do you want to check for an update?"),
+        QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+} // namespace
+
+void ShowUpdateReminder(const QDate& today)
+{
+    const QVariant stored = QSettings().value(LastReminderKey);
+    if (!stored.isValid()) {
+        // The first start only sets the clock going.
+        rememberReminder(today);
+        return;
+    }
+    // A date someone mangled by hand is left alone rather than guessed at.
+    const QDate last = QDate::fromString(stored.toString(), Qt::ISODate);
+    if (!last.isValid() || qAbs(today.daysTo(last)) <= QuietDays)
+        return;
+
+    const bool check = askToCheckForUpdate();
+    rememberReminder(today);
+    if (check)
+        OpenWebPage(QStringLiteral("download-web-page"));
 }
 
 } // namespace modHelp

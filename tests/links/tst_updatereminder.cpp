@@ -1,0 +1,94 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSettings>
+#include <QtTest>
+
+#include "LinkTestSupport.h"
+#include "links/OpenWebPage.h"
+#include "links/UpdateReminder.h"
+
+class tst_UpdateReminder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void reminder_data();
+    void reminder();
+};
+
+namespace {
+
+const QString Key = QStringLiteral("LastReminderDate");
+const QDate Today(2024, 3, 1);
+
+QString isoDaysFromToday(int days)
+{
+    return Today.addDays(days).toString(Qt::ISODate);
+}
+
+} // namespace
+
+void tst_UpdateReminder::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
+}
+
+void tst_UpdateReminder::init()
+{
+    QSettings().remove(Key);
+}
+
+void tst_UpdateReminder::reminder_data()
+{
+    QTest::addColumn<QString>("stored");   // null: nothing stored yet
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<bool>("opensDownloadPage");
+
+    const QString today = Today.toString(Qt::ISODate);
+    QTest::newRow("first start") << QString() << QMessageBox::Yes << false << today << false;
+    QTest::newRow("14 days ago") << isoDaysFromToday(-14) << QMessageBox::Yes << false << isoDaysFromToday(-14) << false;
+    QTest::newRow("14 days ahead") << isoDaysFromToday(14) << QMessageBox::Yes << false << isoDaysFromToday(14) << false;
+    QTest::newRow("15 days ago, yes") << isoDaysFromToday(-15) << QMessageBox::Yes << true << today << true;
+    QTest::newRow("15 days ago, no") << isoDaysFromToday(-15) << QMessageBox::No << true << today << false;
+    QTest::newRow("15 days ahead, yes") << isoDaysFromToday(15) << QMessageBox::Yes << true << today << true;
+    QTest::newRow("15 days ahead, no") << isoDaysFromToday(15) << QMessageBox::No << true << today << false;
+    QTest::newRow("a year ago, no") << isoDaysFromToday(-365) << QMessageBox::No << true << today << false;
+    QTest::newRow("unreadable date") << QStringLiteral("1st of March") << QMessageBox::Yes << false
+                                     << QStringLiteral("1st of March") << false;
+}
+
+void tst_UpdateReminder::reminder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, asks);
+    QFETCH(QString, storedAfter);
+    QFETCH(bool, opensDownloadPage);
+
+    if (!stored.isNull())
+        QSettings().setValue(Key, stored);
+    UrlRecorder pages;
+    ModalAnswer<QMessageBox> person([answer](QMessageBox* box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Quillora"));
+        QCOMPARE(box->text(), QStringLiteral("There maybe an update to this software available\n"
+                                             "Do you want to check for an update?"));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        box->button(answer)->click();
+    });
+
+    modHelp::ShowUpdateReminder(Today);
+
+    QCOMPARE(person.answered(), asks);
+    QCOMPARE(QSettings().value(Key).toString(), storedAfter);
+    const QList<QUrl> expectedPages = opensDownloadPage ? QList{pageUrl(QStringLiteral("download-web-page"))}
+                                                        : QList<QUrl>{};
+    QCOMPARE(pages.urls, expectedPages);
+}
+
+QTEST_MAIN(tst_UpdateReminder)
+#include "tst_updatereminder.moc"
