@@ -228,8 +228,10 @@ def svg_doc(w, h, defs, body):
             f"{body}</g></svg>\n")
 
 
-def card(title, header, band, art, defs=(), band_text=PARCH, header_marks=None):
+def card(title, header, band, art, defs=(), band_text=PARCH, header_marks=None, two_lines=False):
     """The frame shared by every card: dark border, header strip, picture window, title band."""
+    if os.environ.get("QUILLORA_ART_ONLY"):  # for the overflow check in check_bounds()
+        return svg_doc(CW, CH, defs, g(art))
     o = [rect(0.5, 0.5, CW - 1, CH - 1, INK, INK, 1, rx=8),
          rect(3.5, 3.5, CW - 7, CH - 7, "none", GOLD, 0.8, rx=5.5),
          rect(AX0, 8, AX1 - AX0, 14, PARCH2, GOLD_D, 0.8, rx=2)]
@@ -243,10 +245,10 @@ def card(title, header, band, art, defs=(), band_text=PARCH, header_marks=None):
     o.append(rect(AX0, AY0, AX1 - AX0, AY1 - AY0, "none", GOLD_D, 1.2))
     o.append(rect(AX0, 207, AX1 - AX0, 35, band, INK, 1, rx=2))
     o.append(rect(AX0 + 2.5, 209.5, AX1 - AX0 - 5, 30, "none", GOLD, 0.7, rx=1.5))
-    if TITLE.width(title, 14.5) > 112 and " of " in title:
+    if " of " in title and (two_lines or TITLE.width(title, 14.5) > 112):
         a, b = title.split(" of ")
-        o.append(TITLE.centred(a + " of", MX, 222, 12, band_text, max_w=112))
-        o.append(TITLE.centred(b, MX, 236, 12, band_text, max_w=112))
+        o.append(TITLE.centred(a + " of", MX, 220.5, 10, band_text, max_w=112, track=0.6))
+        o.append(TITLE.centred(b, MX, 236, 14, band_text, max_w=112))
     else:
         o.append(TITLE.centred(title, MX, 229.5, 14.5, band_text, max_w=112))
     return svg_doc(CW, CH, defs, "".join(o))
@@ -309,10 +311,12 @@ def wave_lines(y, x0, x1, step=10, amp=1.5, stroke="#ffffff", sw=0.8):
 def head(cx, cy, r=5.5, hair=None, long_hair=False, beard=None, face=True):
     o = []
     if hair and long_hair:
-        o.append(path(f"M{n(cx - r - 1.5)},{n(cy - 1)} C{n(cx - r - 2)},{n(cy + r + 6)} {n(cx - r - 1)},{n(cy + r + 9)} "
-                      f"{n(cx - r + 1)},{n(cy + r + 10)} L{n(cx + r - 1)},{n(cy + r + 10)} "
-                      f"C{n(cx + r + 1)},{n(cy + r + 9)} {n(cx + r + 2)},{n(cy + r + 6)} {n(cx + r + 1.5)},{n(cy - 1)} "
-                      f"A{n(r + 1.5)},{n(r + 1.5)} 0 0 0 {n(cx - r - 1.5)},{n(cy - 1)} Z", hair))
+        R = r + 1.4
+        for s in (-1, 1):
+            xo, xi = cx + s * R, cx + s * r * 0.45
+            o.append(path(f"M{n(xo)},{n(cy - 1)} C{n(xo + s * 0.8)},{n(cy + r)} {n(xo + s * 0.6)},{n(cy + r * 1.9)} {n(xo - s * 0.6)},{n(cy + r * 2.1)} "
+                          f"L{n(xi)},{n(cy + r * 1.5)} L{n(xi)},{n(cy)} Z", hair))
+        o.append(circ(cx, cy - 0.6, R, hair))
     o.append(circ(cx, cy, r, SKIN))
     if hair:
         o.append(path(f"M{n(cx - r)},{n(cy - 0.5)} A{n(r)},{n(r)} 0 0 1 {n(cx + r)},{n(cy - 0.5)} "
@@ -557,7 +561,7 @@ def art_hierophant():
 def art_lovers():
     defs = [lin("sk", [(0, "#7fb6e4"), (1, "#e8f3fb")]), rad("sun", [(0, "#fff6c8"), (1, GOLD)])]
     o = [sky("url(#sk)")]
-    o.append(sun_disc(71, 40, 11, 16, face=False, fill="url(#sun)"))
+    o.append(sun_disc(71, 44, 10, 16, face=False, fill="url(#sun)"))
     o.append(mountains([(71, 112, 22)], 180, "#9f98bf"))
     o.append(ground(176, "#7fae4f"))
     # angel in the clouds
@@ -604,6 +608,20 @@ def sun_disc(cx, cy, r, k=12, face=True, fill=GOLD, ray=None):
     return "".join(o)
 
 
+def sphinx_front(col, dark, face):
+    """A lying sphinx seen from the front, origin at the middle of its base, ~30 x 32."""
+    o = [ell(0, -7, 15, 7, col)]
+    o.append(path("M-10,-3 L-9,-17 L9,-17 L10,-3 Z", col))
+    o.append(rect(-12, -6, 9, 6, col, rx=2.5) + rect(3, -6, 9, 6, col, rx=2.5))
+    o.append(path("M-10,-14 L-7,-31 C-3,-34 3,-34 7,-31 L10,-14 L6,-16 L4,-22 L-4,-22 L-6,-16 Z", dark))
+    for x in (-8, 8):
+        o.append(line(x * 0.95, -20, x * 0.75, -28, col, 0.8))
+    o.append(ell(0, -23, 4.4, 5.6, face))
+    o.append(circ(-1.6, -23.5, 0.6, INK, "none") + circ(1.6, -23.5, 0.6, INK, "none"))
+    o.append(path("M-6,-31 Q0,-34 6,-31 L5,-28 Q0,-30 -5,-28 Z", GOLD, INK, 0.6))
+    return "".join(o)
+
+
 def sphinx(col, dark):
     """A lying sphinx facing front-right, origin at its chest, ~36 wide."""
     return "".join([
@@ -647,8 +665,8 @@ def art_chariot():
             ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
             o.append(line(x - ca * 8, 170 - sa * 8, x + ca * 8, 170 + sa * 8, INK, 0.7))
     # two sphinxes, black and white
-    o.append(at(sphinx(BLACK, "#4a4458"), 44, 190, 1.0, flip=False))
-    o.append(at(sphinx("#f4efe2", "#c9bfa8"), 98, 190, 1.0, flip=True))
+    o.append(at(sphinx_front(BLACK, "#4a4458", "#6a6478"), 50, 202, 1.0))
+    o.append(at(sphinx_front("#f4efe2", "#d6ccb4", "#f4efe2"), 92, 202, 1.0))
     return defs, o
 
 
@@ -710,8 +728,11 @@ def art_strength():
     # the lion, calm, facing left towards the woman
     lc, lm = "#e7a33c", "#b8651f"
     o.append(limb([(116, 170), (128, 160), (128, 146), (124, 142)], 2, lm))
+    o.append(limb([(112, 172), (110, 192)], 5, lm) + limb([(92, 174), (94, 192)], 5, lm))
     o.append(ell(100, 168, 26, 13, lc))
-    o.append(limb([(118, 172), (118, 194)], 5, lc) + limb([(86, 174), (84, 194)], 5, lc))
+    o.append(limb([(120, 172), (120, 194)], 5.5, lc) + limb([(84, 174), (82, 194)], 5.5, lc))
+    for x in (120, 82, 110, 94):
+        o.append(ell(x + 1, 195, 4, 2.2, lc))
     o.append(at(lion_head(lc, lm), 70, 158, 1.0))
     o.append(path("M64,166 Q70,172 76,166", "none", "#a0301f", 2.2))
     # the woman in white with a garland of flowers
@@ -749,7 +770,7 @@ def art_sun():
     for y in (140, 149):
         o.append(line(AX0, y, AX1, y, "#8f887a", 0.7))
     for x in range(18, 132, 16):
-        o.append(line(x, 132, x, 140, "#8f887a", 0.7) + line(x + 8, 140, x + 8, 149, "#8f887a", 0.7))
+        o.append(line(x, 132, x, 140, "#8f887a", 0.7) + (line(x + 8, 140, x + 8, 149, "#8f887a", 0.7) if x + 8 < 132 else ""))
     o.append(line(AX0, 132, AX1, 132, INK, SW) + line(AX0, 158, AX1, 158, INK, SW))
     for x, y in ((20, 122), (36, 114), (104, 116), (120, 124)):
         o.append(limb([(x, 132), (x, y + 4)], 1.4, LEAF) + ell(x + 3, y + 10, 3, 1.5, LEAF, rot=-30))
@@ -822,7 +843,7 @@ def art_empress():
     defs = [lin("sk", [(0, "#f3bb3e"), (1, "#fae3a0")])]
     o = [sky("url(#sk)")]
     # forest and waterfall
-    for x, y, r in ((18, 70, 14), (34, 62, 14), (102, 62, 14), (120, 70, 14), (26, 84, 14), (114, 84, 14)):
+    for x, y, r in ((22, 70, 13), (36, 58, 13), (104, 58, 13), (120, 70, 13), (28, 88, 13), (114, 88, 13)):
         o.append(circ(x, y, r, "#4e8a3a"))
     o.append(path("M108,90 L122,90 L126,160 L104,160 Z", "#a7d6ef") + line(113, 92, 112, 158, WHITE, 1.2) + line(119, 92, 119, 158, WHITE, 1.2))
     o.append(ground(150, "#7fae4f"))
@@ -870,7 +891,7 @@ def art_death():
     defs = [lin("sk", [(0, "#8b8fa8"), (1, "#e8d7b4")])]
     o = [sky("url(#sk)")]
     # sunrise between two towers
-    o.append(sun_disc(120, 132, 9, 10, face=False, fill="#f6cf57", ray="#f0b84a"))
+    o.append(sun_disc(119, 132, 8, 10, face=False, fill="#f6cf57", ray="#f0b84a"))
     o.append(tower_block(108, 110, 138, 8, window=False) + tower_block(131, 110, 138, 6, window=False))
     o.append(path(f"M{AX0},138 L{AX1},138 L{AX1},150 L{AX0},150 Z", "#7c9bc2"))
     o.append(wave_lines(144, 90, 132, 7, 1, "#dbe9f6"))
@@ -967,7 +988,8 @@ def art_star():
     o.append(path(f"M{AX0},166 C40,160 80,160 90,168 C96,176 94,{AY1 - 2} 86,{AY1} L{AX0},{AY1} Z", "#4d95c8"))
     o.append(wave_lines(180, 14, 70, 8) + wave_lines(192, 14, 70, 8))
     # kneeling figure pouring from two jugs
-    o.append(path("M62,140 C58,150 64,164 78,164 L94,162 L96,168 L76,172 C62,172 52,160 56,140 Z", "#f2d3ae"))
+    o.append(limb([(60, 148), (52, 162), (66, 168)], 5, "#f2d3ae"))     # knee on the land
+    o.append(limb([(66, 148), (80, 150), (82, 170)], 5, "#f2d3ae"))     # foot in the pool
     o.append(robe(62, 118, 152, 12, 16, "#f2d3ae"))
     o.append(head(62, 108, 6, "#e3b04d", long_hair=True))
     o.append(limb([(58, 122), (44, 140), (40, 150)], 2.6, "#f2d3ae") + limb([(66, 122), (82, 136), (92, 142)], 2.6, "#f2d3ae"))
@@ -1025,21 +1047,22 @@ def art_hanged_man():
         o.append(ell(x, y, 4.5, 2.2, LEAF, rot=-20))
     o.append(ell(78, 120, 2.2, 4.5, LEAF, rot=20) + ell(64, 150, 2.2, 4.5, LEAF, rot=-20))
     # rope from the beam to the right foot
-    o.append(line(88, 49, 88, 66, "#d9b36a", 1.8))
+    man = []
+    man.append(line(88, 49, 88, 66, "#d9b36a", 1.8))
     # the man upside down
-    o.append(limb([(88, 68), (86, 110)], 5, RED))                      # hanging leg
-    o.append(limb([(86, 96), (100, 96), (98, 110)], 5, RED))           # crossed leg, forming a 4
-    o.append(rect(84, 66, 8, 5, "#8a5a33", rx=1))
-    o.append(path("M76,108 L98,108 L96,148 L78,148 Z", "#3d63b8"))    # tunic
-    o.append(line(76, 116, 98, 116, GOLD_D, 2))
-    o.append(path("M78,148 C74,140 70,136 72,128 M96,148 C100,140 104,136 102,128", "none", INK, 0))
-    o.append(limb([(78, 140), (72, 130), (80, 152)], 3.2, "#3d63b8"))  # arms behind the back
-    o.append(limb([(96, 140), (102, 130), (94, 152)], 3.2, "#3d63b8"))
-    o.append(halo(87, 160, 12, "#fbe38a"))
-    o.append(circ(87, 160, 15, "none", "#f5c542", 1))
-    o.append(circ(87, 158, 6.5, SKIN))
-    o.append(path("M80.5,158 A6.5,6.5 0 0 0 93.5,158 C92,166 82,166 80.5,158 Z", "#e3b04d"))
-    o.append(circ(84.6, 156.5, 0.6, INK, "none") + circ(89.4, 156.5, 0.6, INK, "none"))
+    man.append(limb([(88, 68), (86, 110)], 5, RED))                      # hanging leg
+    man.append(limb([(86, 96), (100, 96), (98, 110)], 5, RED))           # crossed leg, forming a 4
+    man.append(rect(84, 66, 8, 5, "#8a5a33", rx=1))
+    man.append(path("M76,108 L98,108 L96,148 L78,148 Z", "#3d63b8"))    # tunic
+    man.append(line(76, 116, 98, 116, GOLD_D, 2))
+    man.append(limb([(78, 140), (72, 130), (80, 152)], 3.2, "#3d63b8"))  # arms behind the back
+    man.append(limb([(96, 140), (102, 130), (94, 152)], 3.2, "#3d63b8"))
+    man.append(halo(87, 160, 12, "#fbe38a"))
+    man.append(circ(87, 160, 15, "none", "#f5c542", 1))
+    man.append(circ(87, 158, 6.5, SKIN))
+    man.append(path("M80.5,158 A6.5,6.5 0 0 0 93.5,158 C92,166 82,166 80.5,158 Z", "#e3b04d"))
+    man.append(circ(84.6, 156.5, 0.6, INK, "none") + circ(89.4, 156.5, 0.6, INK, "none"))
+    o.append(g(man, "translate(-17 0)"))
     return defs, o
 
 
@@ -1125,20 +1148,24 @@ def art_wheel():
         a = math.radians(i * 45)
         o.append(line(cx + 4 * math.cos(a), cy + 4 * math.sin(a), cx + 28 * math.cos(a), cy + 28 * math.sin(a), INK, 1.2))
     for i, ch in enumerate("TARO"):
-        a = math.radians(-90 + i * 90)
-        x, y = cx + 33 * math.cos(a), cy + 33 * math.sin(a)
-        o.append(g(SERIF.centred(ch, 0, 3.5, 10, INK), f"translate({n(x)} {n(y)}) rotate({i * 90})"))
-    for i, ch in enumerate("\u263F\u2609\u2643\u2644"):
         a = math.radians(-45 + i * 90)
+        x, y = cx + 33 * math.cos(a), cy + 33 * math.sin(a)
+        o.append(g(SERIF.centred(ch, 0, 3.5, 10, INK), f"translate({n(x)} {n(y)}) rotate({45 + i * 90})"))
+    for i, ch in enumerate("\u263F\u2609\u2643\u2644"):
+        a = math.radians(-90 + i * 90)
         o.append(glyph(ch, cx + 20 * math.cos(a), cy + 20 * math.sin(a), 9, INK))
     # sphinx with sword on top, serpent on the left, jackal-headed figure rising on the right
-    o.append(at(sphinx("#5fa6d6", "#2f6fa0"), 68, 74, 0.9, flip=True))
-    o.append(limb([(70, 58), (70, 40)], 1.6, "#dfe4ee") + limb([(66, 56), (74, 56)], 1.6, GOLD))
+    o.append(at(sphinx("#5fa6d6", "#2f6fa0"), 68, 72, 0.9, flip=True))
+    o.append(limb([(70, 56), (70, 38)], 1.6, "#dfe4ee") + limb([(66, 54), (74, 54)], 1.6, GOLD))
     o.append(path("M34,94 C26,108 38,118 30,130 C24,140 34,148 32,158", "none", INK, 4.2) +
              path("M34,94 C26,108 38,118 30,130 C24,140 34,148 32,158", "none", "#f0b83a", 2.2))
     o.append(ell(34, 92, 2.6, 2, "#f0b83a"))
-    o.append(g([robe(0, 0, 30, 8, 12, "#d4553a"), path("M-4,-2 C-4,-10 2,-12 6,-8 L12,-6 L6,-3 L4,0 Z", "#d4553a"),
-                poly([(-2, -8), (-3, -14), (1, -9)], "#d4553a")], "translate(110 122) rotate(-10)"))
+    jc = "#d4553a"
+    o.append(g([limb([(-2, 16), (8, 22), (6, 30)], 3, jc), robe(0, 0, 30, 9, 13, jc),
+                limb([(-3, 4), (-10, -6)], 2.6, jc), limb([(3, 4), (10, 0)], 2.6, jc),
+                path("M-5,-2 C-6,-9 -1,-12 3,-10 L12,-8 L11,-5 L4,-3 L2,1 Z", jc),
+                poly([(-4, -8), (-5, -17), (0, -10)], jc), poly([(-1, -10), (1, -18), (3, -10)], jc),
+                circ(2, -7, 0.7, INK, "none")], "translate(118 128) rotate(-12)"))
     return defs, o
 
 
@@ -1161,7 +1188,8 @@ def art_magician():
     o.append(limb([(62, 96), (52, 112), (46, 126)], 4, WHITE) + hand(46, 127) + limb([(46, 129), (44, 134)], 1.2, SKIN))
     # the table with the four tools
     o.append(rect(14, 146, 114, 8, BROWN, rx=1) + rect(20, 154, 6, 28, BROWN_D) + rect(116, 154, 6, 28, BROWN_D))
-    o.append(at(cup(), 24, 136, 0.45) + at(pentacle(), 46, 139, 0.45) + at(sword(), 112, 141, 0.42, rot=80) + at(wand(False), 90, 143, 0.4, rot=80))
+    o.append(at(cup(), 22, 136, 0.45) + at(pentacle(), 38, 139, 0.45) + at(sword(), 72, 142, 0.5, rot=-90) +
+             at(wand(False), 114, 142, 0.4, rot=90))
     # lilies and roses below
     for x in range(14, 132, 12):
         o.append(limb([(x, AY1 - 1), (x, 188)], 1.2, LEAF))
@@ -1217,15 +1245,23 @@ def court_art(rank, suit):
     defs, o = scene(suit)
     if rank in ("King", "Queen"):
         motif = {
-            "Wands": lion_mini(71, 84),
-            "Pentacles": "".join(circ(71 + dx, 80 + dy, 2.6, PURPLE, INK, 0.5) for dx, dy in ((-6, 0), (0, 0), (6, 0), (-3, 5), (3, 5), (0, 10))),
-            "Swords": butterfly(71, 82, 9, lt),
-            "Cups": fish(71, 84, 10, lt),
+            "Wands": lion_mini(71, 72),
+            "Pentacles": "".join(circ(71 + dx, 66 + dy, 2.4, PURPLE, INK, 0.5) for dx, dy in ((-5, 0), (0, 0), (5, 0), (-2.5, 4.5), (2.5, 4.5), (0, 9))),
+            "Swords": butterfly(71, 70, 8, lt),
+            "Cups": fish(68, 70, 8, lt),
         }[suit]
         o.append(throne(71, 60, STONE, lt, motif))
         hair = "#7a5230" if rank == "King" else ("#e3b04d" if suit in ("Wands", "Cups") else "#4a3a2a")
-        o.append(robe(71, 108, 192, 30, 64, c))
-        o.append(path("M64,108 L78,108 L80,192 L62,192 Z", lt))
+        if rank == "Queen":
+            o.append(robe(71, 104, 192, 36, 76, lt))
+            o.append(robe(71, 108, 192, 26, 50, c))
+            o.append(path("M67,108 L75,108 L77,192 L65,192 Z", lt))
+            for y in (130, 150, 170):
+                o.append(circ(71, y, 1.6, GOLD, INK, 0.5))
+        else:
+            o.append(robe(71, 108, 192, 30, 64, c))
+            o.append(path("M64,108 L78,108 L80,192 L62,192 Z", lt))
+            o.append(path("M44,188 L98,188 L98,192 Q71,195 44,192 Z", WHITE))
         if rank == "King":
             o.append(head(71, 96, 7, hair, beard=hair))
             o.append(crown(71, 90, 17, 8, GOLD, 3))
@@ -1331,6 +1367,20 @@ def cloud_hand(x, y, side):
     return "".join(o)
 
 
+def palm_hand(x, y, side):
+    """An open hand, palm up, with its top edge centred on (x, y), reaching from a cloud on side (1 = right)."""
+    cx = x + side * 30
+    o = [limb([(cx, y + 9), (x + side * 9, y + 5)], 8, WHITE)]
+    o.append(path(f"M{x - 13},{y} C{x - 12},{y + 8} {x + 12},{y + 9} {x + 13},{y} Z", SKIN))
+    fx = x - side * 12
+    for k, dy in enumerate((-2.5, 0.5, 3.5)):
+        o.append(ell(fx - side * 0.5 * k, y + dy, 3.2, 1.8, SKIN))
+    o.append(ell(x + side * 7, y - 2.5, 4, 1.8, SKIN, rot=-side * 35))
+    o.append(cloud(cx + side * 4, y + 16, 36))
+    o.append(circ(cx + side * 6, y + 8, 9, WHITE, "none"))
+    return "".join(o)
+
+
 def ace_art(suit):
     el = ELEMENTS[SUIT_ELEMENT[suit]]
     c, d, lt = el["c"], el["d"], el["l"]
@@ -1359,8 +1409,7 @@ def ace_art(suit):
         o.append(path(f"M{AX0},176 L46,176 L46,{AY1} L{AX0},{AY1} Z M96,176 L{AX1},176 L{AX1},{AY1} L96,{AY1} Z", "#4f8a3a"))
         o.append(path("M66,204 C66,190 76,190 76,204 Z", "#e0c98a"))
         o.append(at(pentacle(), 71, 92, 2.2))
-        o.append(path("M44,128 C56,124 88,124 98,120 L104,126 C90,132 58,136 46,136 Z", SKIN))
-        o.append(cloud(106, 132, 40))
+        o.append(palm_hand(71, 123, 1))
     elif suit == "Swords":
         o.append(mountains([(30, 160, 26), (84, 150, 36), (124, 164, 20)], 190, "#8e86b8"))
         o.append(ground(188, "#7b7894"))
@@ -1380,8 +1429,7 @@ def ace_art(suit):
         for dx in (-16, -8, 0, 8, 16):
             o.append(path(f"M{71 + dx * 0.4},116 C{71 + dx},130 {71 + dx * 1.8},150 {71 + dx * 2.2},170", "none", "#bfe4f7", 1.8))
         o.append(at(cup(water=True), 71, 96, 1.6))
-        o.append(path("M40,128 C52,124 84,124 100,118 L106,124 C92,132 56,136 42,136 Z", SKIN))
-        o.append(cloud(108, 130, 40))
+        o.append(palm_hand(71, 127, 1))
         # descending dove with a wafer
         o.append(path("M71,52 C64,46 56,44 52,40 C60,40 66,42 71,46 C76,42 82,40 90,40 C86,44 78,46 71,52 Z", WHITE))
         o.append(ell(71, 56, 3, 6, WHITE) + circ(71, 64, 3.2, WHITE, INK, 0.8) + line(69, 64, 73, 64, INK, 0.6))
@@ -1520,9 +1568,9 @@ def motif(key, c, d, lt):
             y = 14 + k * 10
             o.append(path(f"M18,{y - 10} C28,{y - 4} 36,{y + 4} 46,{y}", "none", INK, 4.6) + path(f"M18,{y - 10} C28,{y - 4} 36,{y + 4} 46,{y}", "none", "#7fc4e8", 2.6))
     elif key == "pisces":
-        o.append(path("M-30,-30 C0,-10 0,10 30,30", "none", GOLD_D, 1.6))
-        o.append(fish(-30, -24, 22, c))
-        o.append(fish(30, 26, 22, lt, flip=True))
+        o.append(path("M-52,-22 C-60,10 -10,40 0,0 C10,-40 60,-10 52,24", "none", GOLD_D, 1.6))
+        o.append(fish(-26, -22, 28, c))
+        o.append(fish(26, 24, 28, lt, flip=True))
     return "".join(o)
 
 
@@ -1589,12 +1637,12 @@ def build():
         defs, art = court_art(rank, suit)
         el = ELEMENTS[SUIT_ELEMENT[suit]]
         out[f"minor/{i:02d}-{rank.lower()}-of-{suit.lower()}.svg"] = card(
-            f"{rank} of {suit}", suit.upper(), el["d"], art, defs, header_marks=suit_marks(suit))
+            f"{rank} of {suit}", suit.upper(), el["d"], art, defs, header_marks=suit_marks(suit), two_lines=True)
     for fname, suit in ACES:
         defs, art = ace_art(suit)
         elem = SUIT_ELEMENT[suit]
         out[f"element/{fname}.svg"] = card(f"Ace of {suit}", elem.upper(), ELEMENTS[elem]["d"], art, defs,
-                                           header_marks=suit_marks(suit))
+                                           header_marks=suit_marks(suit), two_lines=True)
     for key, name, ch, elem in SIGNS:
         out[f"signs/{key}.svg"] = sign_svg(key, name, ch, elem)
     out["icon/quillora.svg"] = icon_svg()
