@@ -711,12 +711,13 @@ def art_moon():
     o.append(path(f"M{AX0},182 C40,178 100,178 {AX1},182 L{AX1},{AY1} L{AX0},{AY1} Z", "#3f7fb4"))
     o.append(wave_lines(192, 16, 56, 8) + wave_lines(196, 86, 126, 8))
     cr = "#d4553a"
-    o.append(ell(71, 190, 5, 8, cr) + ell(71, 199, 3.5, 3, cr))
+    cray = [ell(71, 190, 5, 8, cr), ell(71, 199, 3.5, 3, cr)]
     for s in (-1, 1):
-        o.append(limb([(71 + s * 4, 184), (71 + s * 9, 178), (71 + s * 8, 172)], 1.5, cr))
-        o.append(ell(71 + s * 8, 170, 2.5, 4, cr, rot=s * 15))
+        cray.append(limb([(71 + s * 4, 184), (71 + s * 9, 178), (71 + s * 8, 172)], 1.5, cr))
+        cray.append(ell(71 + s * 8, 170, 2.5, 4, cr, rot=s * 15))
         for y in (188, 192):
-            o.append(line(71 + s * 4, y, 71 + s * 9, y + 2, INK, 0.7))
+            cray.append(line(71 + s * 4, y, 71 + s * 9, y + 2, INK, 0.7))
+    o.append(g(cray, "translate(14.2 39.5) scale(0.8)", sw=SW / 0.8))
     return defs, o
 
 
@@ -1150,7 +1151,7 @@ def art_wheel():
     for i, ch in enumerate("TARO"):
         a = math.radians(-45 + i * 90)
         x, y = cx + 33 * math.cos(a), cy + 33 * math.sin(a)
-        o.append(g(SERIF.centred(ch, 0, 3.5, 10, INK), f"translate({n(x)} {n(y)}) rotate({45 + i * 90})"))
+        o.append(SERIF.centred(ch, x, y + 3.6, 10, INK))
     for i, ch in enumerate("\u263F\u2609\u2643\u2644"):
         a = math.radians(-90 + i * 90)
         o.append(glyph(ch, cx + 20 * math.cos(a), cy + 20 * math.sin(a), 9, INK))
@@ -1591,11 +1592,12 @@ def sign_svg(key, name, glyph_ch, element):
 
 # ================================================================ the icon
 def icon_svg():
-    o = [rect(8, 8, 240, 240, INDIGO, INK, 8, rx=48)]
-    o.append(rect(62, 34, 132, 188, PARCH, GOLD, 10, rx=14))
-    o.append(star(128, 128, 58, 22, k=8, fill=GOLD, stroke=INK, sw=6))
-    o.append(circ(128, 128, 12, "#fff3c4", INK, 5))
-    return svg_doc(256, 256, [], "".join(o)).replace(f'stroke-width="{SW}"', 'stroke-width="6"')
+    """Bold shapes only: a deep blue tile, a pale card and a gold four-rayed star."""
+    o = [rect(6, 6, 244, 244, INDIGO, INK, 6, rx=44)]
+    o.append(rect(50, 22, 156, 212, PARCH, GOLD, 10, rx=16))
+    o.append(star(128, 128, 50, 22, k=4, fill=GOLD_D, stroke=INK, sw=4, rot=-45))
+    o.append(star(128, 128, 80, 28, k=4, fill=GOLD, stroke=INK, sw=4))
+    return svg_doc(256, 256, [], "".join(o)).replace(f'stroke-width="{SW}"', 'stroke-width="4"')
 
 
 # ================================================================ output
