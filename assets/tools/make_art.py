@@ -573,6 +573,8 @@ def art_lovers():
     o.append(cloud(71, 106, 70) + cloud(40, 104, 30) + cloud(102, 104, 30))
     # tree of flames behind the man, fruit tree with serpent behind the woman
     o.append(limb([(22, 176), (22, 126)], 3.5, BROWN))
+    for dx, dy in [(-8, 128), (8, 128), (-10, 140), (10, 140), (-6, 118), (6, 118), (-11, 152), (11, 152)]:
+        o.append(limb([(22, dy + 10), (22 + dx, dy + 5)], 1.2, BROWN))
     for i, (dx, dy) in enumerate([(-8, 128), (8, 128), (-10, 140), (10, 140), (-6, 118), (6, 118), (0, 112), (-11, 152), (11, 152)]):
         o.append(path(f"M{22 + dx},{dy + 5} C{22 + dx - 3},{dy} {22 + dx},{dy - 3} {22 + dx},{dy - 6} C{22 + dx + 1},{dy - 2} {22 + dx + 3},{dy} {22 + dx},{dy + 5} Z", "#f07a2a"))
     o.append(limb([(120, 176), (120, 128)], 4, BROWN))
