@@ -75,7 +75,9 @@ bool WriteReadingFile(const QString& path, const SavedReading& reading)
         return false;
     for (const QString& value : {reading.year, reading.month, reading.day, reading.cardSet})
         file.write(scrambledLine(value));
-    return file.commit();
+    // commit() would not notice a write that fails in its own final flush
+    // (a full disk) and put the cut-off file in place of the old one.
+    return file.flush() && file.commit();
 }
 
 SavedReading ReadReadingFile(const QString& path)

@@ -1,0 +1,120 @@
+// Answers the file dialogs and message boxes that a test's action opens, and
+// records what they said. A file dialog without a prepared answer is
+// cancelled, a message box is answered with `messageAnswer`, so an unexpected
+// dialog never leaves a test waiting.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+struct SeenMessage {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+struct SeenFileDialog {
+    QString title;
+    QStringList nameFilters;
+    QFileDialog::FileMode fileMode;
+    QFileDialog::AcceptMode acceptMode;
+    QString defaultSuffix;
+    QString typedName; // the file name field as the dialog opened
+};
+
+class ModalAnswers : public QObject {
+public:
+    ModalAnswers()
+    {
+        connect(&m_poll, &QTimer::timeout, this, &ModalAnswers::answerActiveModal);
+        m_poll.start(10);
+    }
+
+    // In the next file dialog, goes to the folder, types the name there and
+    // presses Enter.
+    void typeFileName(const QString& folder, const QString& name)
+    {
+        m_fileAnswer = [folder, name](QFileDialog* dialog) {
+            dialog->setDirectory(folder);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            QTest::keyClicks(edit, name);
+            // The completion list would take the Enter meant for the dialog.
+            if (edit->completer())
+                edit->completer()->popup()->hide();
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+    }
+
+    QMessageBox::StandardButton messageAnswer = QMessageBox::Ok;
+    QList<SeenMessage> messages;
+    QList<SeenFileDialog> fileDialogs;
+
+private:
+    // The answer is given from a queued call, not from the polling timer, so
+    // that a dialog it opens in turn is answered as well.
+    void answerActiveModal()
+    {
+        if (m_answering)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        std::function<void()> answer;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            answer = answerMessage(box);
+        else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            answer = answerFileDialog(dialog);
+        else
+            return;
+        m_answering = true;
+        QTimer::singleShot(0, this, [this, answer] {
+            m_answering = false;
+            answer();
+        });
+    }
+
+    std::function<void()> answerMessage(QMessageBox* box)
+    {
+        messages.append({box->icon(), box->windowTitle(), box->text()});
+        QPointer<QMessageBox> target = box;
+        const QMessageBox::StandardButton choice = messageAnswer;
+        return [target, choice] {
+            if (!target)
+                return;
+            if (QAbstractButton* button = target->button(choice))
+                button->click();
+            else
+                target->reject();
+        };
+    }
+
+    std::function<void()> answerFileDialog(QFileDialog* dialog)
+    {
+        const auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        fileDialogs.append({dialog->windowTitle(), dialog->nameFilters(), dialog->fileMode(), dialog->acceptMode(),
+                            dialog->defaultSuffix(), edit ? edit->text() : QString()});
+        QPointer<QFileDialog> target = dialog;
+        auto fileAnswer = std::exchange(m_fileAnswer, {});
+        return [target, fileAnswer] {
+            if (!target)
+                return;
+            if (fileAnswer)
+                fileAnswer(target);
+            else
+                target->reject();
+        };
+    }
+
+    QTimer m_poll;
+    bool m_answering = false;
+    std::function<void(QFileDialog*)> m_fileAnswer;
+};

@@ -1,0 +1,374 @@
+// The reading file: its bytes, reading odd files back, and the save and open
+// dialogs with their messages.
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "ModalAnswers.h"
+#include "modAstroTarot.h"
+#include "report/ReadingFile.h"
+#include "report/Scrambler.h"
+
+using namespace modHelp;
+
+namespace {
+
+// 5 March 1990 with both card sets.
+const QByteArray MarchFile("BJJA\r\n^r\x83ty\r\nF\r\nC\r\n");
+
+void setReading(int year, const char* month, int day, int cardSet)
+{
+    modAstroTarot::BirthYear = std::int16_t(year);
+    modAstroTarot::BirthMonth = month;
+    modAstroTarot::BirthDay = std::int16_t(day);
+    modAstroTarot::CardSetChoice = std::int16_t(cardSet);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray scrambledLines(std::initializer_list<QByteArray> lines, const QByteArray& lineEnd)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += QByteArray::fromStdString(ScrambleText(line.toStdString())) + lineEnd;
+    return bytes;
+}
+
+// Writing a file larger than this fails part way, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(modHelp::SavedReading)
+
+namespace QTest {
+template <>
+char* toString(const SavedReading& reading)
+{
+    return qstrdup(QStringLiteral("{\"%1\", \"%2\", \"%3\", \"%4\"}")
+                       .arg(reading.year, reading.month, reading.day, reading.cardSet)
+                       .toLatin1()
+                       .constData());
+}
+} // namespace QTest
+
+class ReadingFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writesTheFileByteForByte();
+    void readsWhatItWrote_data();
+    void readsWhatItWrote();
+    void readsOddFiles_data();
+    void readsOddFiles();
+    void readsOnlyWhatIsSafeToRead_data();
+    void readsOnlyWhatIsSafeToRead();
+
+    void savesUnderTheTypedName_data();
+    void savesUnderTheTypedName();
+    void cancellingTheSaveWritesNothing();
+    void replacingAFileAsksFirst_data();
+    void replacingAFileAsksFirst();
+    void failedSaveSaysSoAndKeepsTheOldFile_data();
+    void failedSaveSaysSoAndKeepsTheOldFile();
+
+    void opensTheChosenFile();
+    void cancellingTheOpenGivesNothing();
+    void refusesOtherEndings_data();
+    void refusesOtherEndings();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void ReadingFileTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    setReading(1990, "March", 5, 2);
+}
+
+void ReadingFileTest::writesTheFileByteForByte()
+{
+    QVERIFY(WriteReadingFile(path("march.atr"), CurrentReading()));
+    QCOMPARE(contents(path("march.atr")), MarchFile);
+    QCOMPARE(MarchFile.size(), 19);
+}
+
+void ReadingFileTest::readsWhatItWrote_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("cardSet");
+
+    QTest::newRow("both sets") << 1990 << "March" << 5 << 2;
+    QTest::newRow("major only, year's end") << 2024 << "December" << 31 << 0;
+    QTest::newRow("minor only, year's start") << 1900 << "January" << 1 << 1;
+    QTest::newRow("longest month name") << 1969 << "September" << 23 << 2;
+}
+
+void ReadingFileTest::readsWhatItWrote()
+{
+    QFETCH(int, year);
+    QFETCH(QString, month);
+    QFETCH(int, day);
+    QFETCH(int, cardSet);
+
+    setReading(year, month.toLatin1().constData(), day, cardSet);
+    QVERIFY(WriteReadingFile(path("r.atr"), CurrentReading()));
+    const SavedReading expected{QString::number(year), month, QString::number(day), QString::number(cardSet)};
+    QCOMPARE(ReadReadingFile(path("r.atr")), expected);
+}
+
+void ReadingFileTest::readsOddFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<SavedReading>("expected");
+
+    const QByteArray crlf("\r\n");
+    QTest::newRow("empty") << QByteArray() << SavedReading{};
+    QTest::newRow("one line") << scrambledLines({"1990"}, crlf) << SavedReading{"1990", "", "", ""};
+    QTest::newRow("last line without its CR LF")
+        << MarchFile.chopped(2) << SavedReading{"1990", "March", "5", "2"};
+    QTest::newRow("five lines: the fifth is not read")
+        << scrambledLines({"1990", "March", "5", "2", "7"}, crlf) << SavedReading{"1990", "March", "5", "2"};
+    QTest::newRow("CR-only line ends") << scrambledLines({"1990", "March", "5", "2"}, "\r")
+                                       << SavedReading{"1990", "March", "5", "2"};
+    QTest::newRow("empty lines keep their place")
+        << scrambledLines({"", "March", "", "2"}, crlf) << SavedReading{"", "March", "", "2"};
+    // Only CR ends a line; the LFs unscramble to nothing.
+    QTest::newRow("LF-only line ends: one line")
+        << scrambledLines({"1990", "March", "5", "2"}, "\n") << SavedReading{"1990March52", "", "", ""};
+    QTest::newRow("out-of-range values") << scrambledLines({"0", "Smarch", "99", "7"}, crlf)
+                                         << SavedReading{"0", "Smarch", "99", "7"};
+    QTest::newRow("NUL bytes") << QByteArray("\0\0\0\r\n\0BJJA\r\n", 12) << SavedReading{"", "1990", "", ""};
+    QTest::newRow("garbage bytes") << QByteArray("\xff\xfe\x01\x7f\r\n\x10\xe9", 8)
+                                   << SavedReading{QString::fromLatin1("\xee\xedn"), QString::fromLatin1("\xd8"),
+                                                   "", ""};
+}
+
+void ReadingFileTest::readsOddFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(SavedReading, expected);
+
+    writeBytes(path("odd.atr"), bytes);
+    QCOMPARE(ReadReadingFile(path("odd.atr")), expected);
+}
+
+void ReadingFileTest::readsOnlyWhatIsSafeToRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("10 MB line: only the start is read") << "huge";
+}
+
+void ReadingFileTest::readsOnlyWhatIsSafeToRead()
+{
+    QFETCH(QString, kind);
+
+    const QString file = path("x.atr");
+    SavedReading expected;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == "huge") {
+        writeBytes(file, QByteArray(10 * 1024 * 1024, 'A') + "\r\n" + MarchFile);
+        expected.year = QString(4096, '0');
+    }
+    QCOMPARE(ReadReadingFile(file), expected);
+}
+
+void ReadingFileTest::savesUnderTheTypedName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("no extension: .atr is added") << "reading" << "reading.atr";
+    QTest::newRow(".atr") << "reading.atr" << "reading.atr";
+    QTest::newRow("another extension is kept") << "reading.txt" << "reading.txt";
+}
+
+void ReadingFileTest::savesUnderTheTypedName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+
+    ModalAnswers answers;
+    answers.typeFileName(m_dir->path(), typed);
+    SaveReadingAs(nullptr);
+
+    QCOMPARE(contents(path(saved)), MarchFile);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{saved});
+    QVERIFY(answers.messages.isEmpty());
+    QCOMPARE(answers.fileDialogs.size(), 1);
+    const SeenFileDialog& dialog = answers.fileDialogs.first();
+    QCOMPARE(dialog.title, "Quillora");
+    QCOMPARE(dialog.nameFilters, QStringList{"Rich Text Format (*.atr)"});
+    QCOMPARE(dialog.acceptMode, QFileDialog::AcceptSave);
+    QCOMPARE(dialog.defaultSuffix, "atr");
+    QCOMPARE(dialog.typedName, "");
+}
+
+void ReadingFileTest::cancellingTheSaveWritesNothing()
+{
+    ModalAnswers answers;
+    SaveReadingAs(nullptr);
+
+    QCOMPARE(answers.fileDialogs.size(), 1);
+    // Writing anyway would fail on the empty name and say so.
+    QVERIFY(answers.messages.isEmpty());
+}
+
+void ReadingFileTest::replacingAFileAsksFirst_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QByteArray>("left");
+
+    QTest::newRow("replace") << QMessageBox::Yes << MarchFile;
+    QTest::newRow("keep") << QMessageBox::No << QByteArray("old");
+}
+
+void ReadingFileTest::replacingAFileAsksFirst()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QByteArray, left);
+
+    writeBytes(path("old.atr"), "old");
+    ModalAnswers answers;
+    answers.messageAnswer = answer;
+    answers.typeFileName(m_dir->path(), "old.atr");
+    SaveReadingAs(nullptr);
+
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY(answers.messages.first().text.contains("old.atr"));
+    QCOMPARE(contents(path("old.atr")), left);
+}
+
+void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("diskFull");
+
+    // Permissions do not stop root; a folder that is a file stops everyone.
+    QTest::newRow("folder is a file") << "old.atr/reading.atr" << false;
+    QTest::newRow("disk full while writing") << "old.atr" << true;
+}
+
+void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, diskFull);
+
+    writeBytes(path("old.atr"), "old");
+    ModalAnswers answers;
+    answers.messageAnswer = QMessageBox::Yes; // replace old.atr
+    answers.typeFileName(m_dir->path(), target);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (diskFull)
+            limit.emplace(5);
+        SaveReadingAs(nullptr);
+    }
+
+    QCOMPARE(answers.messages.size(), diskFull ? 2 : 1);
+    const SeenMessage& said = answers.messages.last();
+    QCOMPARE(said.icon, QMessageBox::Critical);
+    QCOMPARE(said.title, "Quillora");
+    QCOMPARE(said.text, "The reading could not be saved.");
+    QCOMPARE(contents(path("old.atr")), QByteArray("old"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"old.atr"});
+}
+
+void ReadingFileTest::opensTheChosenFile()
+{
+    writeBytes(path("march.atr"), MarchFile);
+    ModalAnswers answers;
+    answers.typeFileName(m_dir->path(), "march.atr");
+
+    const std::optional<SavedReading> reading = AskForSavedReading(nullptr);
+    QVERIFY(reading);
+    QCOMPARE(*reading, (SavedReading{"1990", "March", "5", "2"}));
+    QVERIFY(answers.messages.isEmpty());
+    QCOMPARE(answers.fileDialogs.size(), 1);
+    const SeenFileDialog& dialog = answers.fileDialogs.first();
+    QCOMPARE(dialog.title, "Select the source file");
+    QCOMPARE(dialog.nameFilters, QStringList{"Astrology Tarot (*.atr)"});
+    QCOMPARE(dialog.fileMode, QFileDialog::ExistingFile);
+    QCOMPARE(dialog.acceptMode, QFileDialog::AcceptOpen);
+}
+
+void ReadingFileTest::cancellingTheOpenGivesNothing()
+{
+    ModalAnswers answers;
+    QVERIFY(!AskForSavedReading(nullptr));
+    QCOMPARE(answers.fileDialogs.size(), 1);
+    QVERIFY(answers.messages.isEmpty());
+}
+
+void ReadingFileTest::refusesOtherEndings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("capitals") << "X.ATR";
+    QTest::newRow("mixed case") << "x.Atr";
+    QTest::newRow("other extension") << "x.txt";
+}
+
+void ReadingFileTest::refusesOtherEndings()
+{
+    QFETCH(QString, name);
+
+    writeBytes(path(name), MarchFile);
+    ModalAnswers answers;
+    answers.typeFileName(m_dir->path(), name);
+
+    QVERIFY(!AskForSavedReading(nullptr));
+    QCOMPARE(answers.messages.size(), 1);
+    const SeenMessage& said = answers.messages.first();
+    QCOMPARE(said.icon, QMessageBox::Critical);
+    QCOMPARE(said.title, "Quillora");
+    QCOMPARE(said.text, "Please Check The File.");
+}
+
+QTEST_MAIN(ReadingFileTest)
+#include "tst_readingfile.moc"
