@@ -8,6 +8,13 @@ class frmAbout : public QDialog {
 
 public:
     explicit frmAbout(QWidget* parent = nullptr);
+
+private:
+    void addIcon();
+    void addCaptions();
+    void addButton();
+    void addLinks();
+    void addRule();
 };
 
 // Shows the about box modally, without an owner window; returns when it closes.
