@@ -15,6 +15,14 @@ public:
     }
     static Form* ifLoaded() { return s_form; }
 
+    // Called by a window that is being closed for good: its deletion waits
+    // for the event loop, but the next use must already get a fresh window.
+    static void unload(Form* form)
+    {
+        if (s_form == form)
+            s_form = nullptr;
+    }
+
 private:
     static inline QPointer<Form> s_form;
 };

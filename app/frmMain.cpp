@@ -299,4 +299,5 @@ void frmMain::closeEvent(QCloseEvent* event)
     if (!m_handingOver)
         modHelp::QuitApplication();
     event->accept();
+    FormInstance<frmMain>::unload(this);
 }

@@ -504,4 +504,5 @@ void frmAstroTarotResult::closeEvent(QCloseEvent* event)
     if (!m_goingBack)
         modHelp::QuitApplication();
     event->accept();
+    FormInstance<frmAstroTarotResult>::unload(this);
 }

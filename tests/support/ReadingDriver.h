@@ -1,0 +1,89 @@
+// Drives the input window as a person would, for the window tests.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/FormInstance.h"
+#include "app/Look.h"
+#include "app/Shutdown.h"
+#include "app/frmMain.h"
+#include "result/frmAstroTarotResult.h"
+
+// Counts how often the program would have ended, instead of ending the test.
+struct ProgramEnds {
+    int count = 0;
+    ProgramEnds()
+    {
+        modHelp::SetProgramEnd([this] { ++count; });
+    }
+    void reset()
+    {
+        count = 0;
+        modHelp::ResetShutdown();
+    }
+};
+
+template <typename T>
+T* child(QWidget* window, const QString& name)
+{
+    return window ? window->findChild<T*>(name) : nullptr;
+}
+
+inline frmMain* openInputWindow()
+{
+    frmMain* input = FormInstance<frmMain>::get();
+    Look::showCentred(input);
+    input->activateWindow();
+    if (!QTest::qWaitForWindowExposed(input))
+        return nullptr;
+    return input;
+}
+
+inline void pick(QWidget* window, const QString& list, const QString& entry)
+{
+    auto* combo = child<QComboBox>(window, list);
+    QVERIFY2(combo, qPrintable(list));
+    const int index = combo->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    combo->setCurrentIndex(index);
+}
+
+// Fills the input window; an empty card set leaves the list unchosen.
+inline void enterReading(frmMain* input, const QString& name, const QString& month, int day, int year,
+                         int cardSet)
+{
+    auto* txtName = child<QLineEdit>(input, QStringLiteral("txtName"));
+    txtName->clear();
+    QTest::keyClicks(txtName, name);
+    pick(input, QStringLiteral("cboMonth"), month);
+    pick(input, QStringLiteral("cboDate"), QString::number(day));
+    pick(input, QStringLiteral("cboYear"), QString::number(year));
+    child<QComboBox>(input, QStringLiteral("cboTarotCards"))->setCurrentIndex(cardSet);
+}
+
+inline void clickCalculate(frmMain* input)
+{
+    QTest::mouseClick(child<QPushButton>(input, QStringLiteral("cmdCalculate")), Qt::LeftButton);
+}
+
+// Gets a reading for the date and card set and returns its result window.
+inline frmAstroTarotResult* showReading(const QString& month, int day, int year, int cardSet)
+{
+    frmMain* input = openInputWindow();
+    if (!input)
+        return nullptr;
+    enterReading(input, QStringLiteral("Ada"), month, day, year, cardSet);
+    clickCalculate(input);
+    return FormInstance<frmAstroTarotResult>::ifLoaded();
+}
+
+// Closes whatever windows a test left open, without ending the program.
+inline void closeAllWindows(ProgramEnds& ends)
+{
+    modHelp::QuitApplication();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ends.reset();
+}
