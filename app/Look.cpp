@@ -19,6 +19,18 @@ QFont verdana(double pointSize, int style)
     return font;
 }
 
+QFont dialogFont()
+{
+    // Set every attribute, so that nothing is inherited from a bold parent.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setPointSizeF(font.pointSizeF());
+    font.setFamily(font.family());
+    return font;
+}
+
 void installFontSubstitutes()
 {
     if (!QFontDatabase::families().contains(QStringLiteral("Verdana")))
@@ -58,7 +70,6 @@ void setTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
 }
 

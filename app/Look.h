@@ -28,6 +28,9 @@ enum FontStyle { Regular = 0, Bold = 1, Underlined = 2 };
 // Verdana at the given size; machines without it get a close sans font.
 QFont verdana(double pointSize, int style = Regular);
 
+// The platform's default dialog font, regular.
+QFont dialogFont();
+
 // Makes Verdana resolve to a free look-alike where it is not installed.
 void installFontSubstitutes();
 
@@ -38,7 +41,7 @@ void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int
 // Shows a window in the middle of the screen.
 void showCentred(QWidget* window);
 
-// Text colour of a label or button, through its palette.
+// Text colour of a label or frame, through its palette.
 void setTextColor(QWidget* widget, const QColor& color);
 QColor textColor(const QWidget* widget);
 

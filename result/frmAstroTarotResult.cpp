@@ -150,7 +150,10 @@ void frmAstroTarotResult::createPages(QWidget* client)
     TS->setObjectName(QStringLiteral("TS"));
     TS->setExpanding(false);
     TS->setDrawBase(false);
-    TS->setFont(Look::verdana(8.25));
+    // Four tabs side by side across the window, none behind scroll buttons.
+    TS->setFont(Look::verdana(8));
+    TS->setUsesScrollButtons(false);
+    TS->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     TS->setGeometry(Look::twipRect(0, 360, 11650, 300));
     for (const PageTitles& titles : kPages)
         TS->addTab(QString::fromLatin1(titles.tab));
@@ -195,7 +198,7 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
                           Look::verdana(14.25, Look::Bold), Look::Yellow);
     lblSunSign->setAlignment(Qt::AlignCenter);
 
-    const QFont dialogFont = QApplication::font();
+    const QFont dialogFont = Look::dialogFont();
     for (std::size_t row = 0; row < kDetailRows.size(); ++row) {
         const DetailRow& detail = kDetailRows[row];
         const bool famous = row == kFamousRow;
@@ -204,7 +207,8 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
         CaptionLabel* heading = AddLabel(page, QString::fromLatin1(detail.headingName),
                                          QString::fromLatin1(detail.heading), headingBox, pageFont(Look::Bold),
                                          Look::White);
-        heading->setWordWrap(famous);
+        if (famous)
+            heading->setSizing(CaptionLabel::Sizing::FitFontToBox);
         if (row >= lblSunSignDetails.size())
             continue;
         const QRect valueBox = Look::twipRect(5850, detail.top, 4455, famous ? 645 : 210);
@@ -263,7 +267,7 @@ void frmAstroTarotResult::createElementPage(QWidget* page)
     lblTarotElementName = AddLabel(page, QStringLiteral("lblTarotElementName"), QString(),
                                    Look::twipRect(2520, 360, 0, 0), pageFont(Look::Bold), Look::White);
     lblElementDesc = addParagraph(page, QStringLiteral("lblElementDesc"), Look::twipRect(2520, 570, 8745, 975),
-                                  QApplication::font(), Look::Yellow);
+                                  Look::dialogFont(), Look::Yellow);
 
     struct Fact {
         const char* heading;

@@ -1,0 +1,357 @@
+// The result window: what a reading shows, paging through its cards, the trait
+// views and the tabs.
+#include <QDir>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QtTest>
+
+#include "app/LinkLabel.h"
+#include "report/ModalAnswers.h"
+#include "result/ImageList.h"
+#include "support/ReadingDriver.h"
+
+using namespace modAstroTarot;
+
+namespace {
+
+QString caption(QWidget* window, const QString& label)
+{
+    auto* found = child<CaptionLabel>(window, label);
+    return found ? found->caption() : QStringLiteral("<no %1>").arg(label);
+}
+
+// True when `picture` shows the picture at `position` of the image list.
+bool shows(QWidget* window, const QString& picture, const QString& list, int position)
+{
+    auto* box = child<QLabel>(window, picture);
+    auto* images = window->findChild<ImageList*>(list);
+    const QPixmap expected = images->picture(position, window->devicePixelRatioF());
+    return !expected.isNull() && box->pixmap().cacheKey() == expected.cacheKey();
+}
+
+// True when picArcana shows the picture of the named card.
+bool showsCardPicture(QWidget* window, const QString& card)
+{
+    for (std::size_t row = 0; row < MajorArcanaTable.size(); ++row) {
+        if (card == QString::fromLatin1(MajorArcanaTable[row].Name))
+            return shows(window, "picArcana", "imgMajor", int(row) + 1);
+    }
+    for (std::size_t row = 0; row < MinorArcanaTable.size(); ++row) {
+        if (card == QString::fromLatin1(MinorArcanaTable[row].Name))
+            return shows(window, "picArcana", "imgMinor", int(row) + 1);
+    }
+    return false;
+}
+
+QWidget* pageInFront(QWidget* window)
+{
+    QWidget* front = nullptr;
+    for (QObject* sibling : child<QWidget>(window, "picSunSignInfo")->parentWidget()->children()) {
+        if (sibling->objectName().startsWith("picTarotCardTo") || sibling->objectName() == "picSunSignInfo")
+            front = static_cast<QWidget*>(sibling);
+    }
+    return front;
+}
+
+} // namespace
+
+class ResultWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Look::installFontSubstitutes(); }
+    void cleanup() { closeAllWindows(m_ends); }
+
+    void sunSignPage_data();
+    void sunSignPage();
+    void elementAndPlanetPages_data();
+    void elementAndPlanetPages();
+    void firstCard_data();
+    void firstCard();
+    void cardWalk_data();
+    void cardWalk();
+    void traitViews_data();
+    void traitViews();
+    void stateSurvivesTabSwitching();
+    void reportWindowIsModal();
+    void screenshots();
+
+private:
+    ProgramEnds m_ends;
+};
+
+void ResultWindowTest::sunSignPage_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("dateLine");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("luckyNumber");
+    QTest::addColumn<QString>("luckyNumberShown");
+    QTest::addColumn<int>("emblem");
+
+    QTest::newRow("Pisces") << "March" << 5 << 1990 << "March 5, 1990" << "Pisces" << "2, 6" << "2, 6" << 12;
+    QTest::newRow("Leo") << "August" << 21 << 2050 << "August 21, 2050" << "Leo" << "8 && 9" << "8 & 9" << 5;
+    QTest::newRow("Capricorn") << "January" << 1 << 1900 << "January 1, 1900" << "Capricorn" << "8, 2" << "8, 2"
+                               << 10;
+}
+
+void ResultWindowTest::sunSignPage()
+{
+    QFETCH(QString, month);
+    QFETCH(int, day);
+    QFETCH(int, year);
+    QFETCH(QString, dateLine);
+    QFETCH(QString, sign);
+    QFETCH(QString, luckyNumber);
+    QFETCH(QString, luckyNumberShown);
+    QFETCH(int, emblem);
+
+    frmAstroTarotResult* result = showReading(month, day, year, 2);
+    QVERIFY(result);
+    QCOMPARE(caption(result, "lblDOB"), dateLine);
+    QCOMPARE(caption(result, "lblSunSign"), sign);
+    QCOMPARE(caption(result, "lblSunSignDetails_2"), luckyNumber);
+    QCOMPARE(child<QLabel>(result, "lblSunSignDetails_2")->text(), luckyNumberShown);
+    LoadSignProfile(sign.toStdString());
+    QCOMPARE(caption(result, "lblSunSignDetails_6"), QString::fromLatin1(CurrentSignProfile.FamousPersonalities));
+    QCOMPARE(caption(result, "lblSunSignDetails_8"), QString::fromLatin1(CurrentSignProfile.Quality));
+    QCOMPARE(caption(result, "lblPositiveTraits"), QString::fromLatin1(CurrentSignProfile.PositiveTraits));
+    QVERIFY(shows(result, "picSunSign", "imgSunSign", emblem));
+    for (const char* link : {"lblPositive", "lblNegative"})
+        QCOMPARE(Look::textColor(child<QWidget>(result, link)), Look::LightGreen);
+    QCOMPARE(child<QTabBar>(result, "TS")->currentIndex(), 0);
+    QCOMPARE(pageInFront(result)->objectName(), "picSunSignInfo");
+}
+
+void ResultWindowTest::elementAndPlanetPages_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("suit");
+    QTest::addColumn<int>("elementPicture");
+    QTest::addColumn<QString>("planet");
+    QTest::addColumn<int>("planetPicture");
+
+    QTest::newRow("Gemini") << "June" << 1 << "Air" << "Suit of Swords" << 3 << "Mercury" << 5;
+    QTest::newRow("Capricorn") << "January" << 10 << "Earth" << "Suit of Pentacles" << 2 << "Saturn" << 1;
+    QTest::newRow("Aquarius") << "February" << 1 << "Air" << "Suit of Swords" << 3 << "Saturn" << 1;
+    QTest::newRow("Cancer") << "July" << 4 << "Water" << "Suit of Cups" << 4 << "Moon" << 7;
+    QTest::newRow("Leo") << "August" << 4 << "Fire" << "Suit of Wands" << 1 << "Sun" << 3;
+}
+
+void ResultWindowTest::elementAndPlanetPages()
+{
+    QFETCH(QString, month);
+    QFETCH(int, day);
+    QFETCH(QString, element);
+    QFETCH(QString, suit);
+    QFETCH(int, elementPicture);
+    QFETCH(QString, planet);
+    QFETCH(int, planetPicture);
+
+    frmAstroTarotResult* result = showReading(month, day, 1990, 0);
+    QVERIFY(result);
+    QCOMPARE(caption(result, "lblTarotElementName"), "Your Sun Sign Element is " + element);
+    QCOMPARE(caption(result, "lblTarotElementSuit"), "The Associated Tarot Suit is " + suit);
+    const ElementSuit& row = ElementTable[elementPicture - 1];
+    QCOMPARE(caption(result, "lblTarotElementKeywords"), QString::fromLatin1(row.SuitKeywords));
+    QCOMPARE(caption(result, "lblTarotElementDirection"), QString::fromLatin1(row.Direction));
+    QCOMPARE(caption(result, "lblTarotElementSeason"), QString::fromLatin1(row.Season));
+    QCOMPARE(caption(result, "lblTarotElementDesc"), QString::fromLatin1(row.SuitDescription));
+    QVERIFY(shows(result, "picTarotElement", "imgElement", elementPicture));
+
+    QCOMPARE(caption(result, "lblTarotPlanetName"), "The Ruling Planet of your Sun Sign is " + planet);
+    const PlanetCard& planetRow = PlanetTable[planetPicture - 1];
+    QCOMPARE(caption(result, "lblTarotPlanetKeywords"), "Keywords: " + QString::fromLatin1(planetRow.CardKeywords));
+    QVERIFY(!planetRow.CardKeywords.empty());
+    QVERIFY(shows(result, "picTarotPlanet", "imgPlanet", planetPicture));
+    // Two-paragraph texts read as two lines, without a stray carriage return.
+    QVERIFY(!child<QLabel>(result, "lblTarotPlanetDescription")->text().contains('\r'));
+}
+
+void ResultWindowTest::firstCard_data()
+{
+    QTest::addColumn<int>("cardSet");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("Cancer, major") << 0 << "Chariot" << "imgMajor" << 4;
+    QTest::newRow("Cancer, minor") << 1 << "Queen of Cups" << "imgMinor" << 4;
+    QTest::newRow("Cancer, both") << 2 << "Chariot" << "imgMajor" << 4;
+}
+
+void ResultWindowTest::firstCard()
+{
+    QFETCH(int, cardSet);
+    QFETCH(QString, card);
+    QFETCH(QString, list);
+    QFETCH(int, picture);
+
+    frmAstroTarotResult* result = showReading("July", 1, 1990, cardSet);
+    QVERIFY(result);
+    QCOMPARE(caption(result, "lblCardName"), card);
+    QVERIFY(shows(result, "picArcana", list, picture));
+}
+
+void ResultWindowTest::cardWalk_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("cardSet");
+    QTest::addColumn<QString>("clicks");  // N for Next, B for Back
+    QTest::addColumn<QStringList>("cards"); // the card shown after each click
+    QTest::addColumn<QStringList>("messages");
+
+    const QString last = "You have reached the last card";
+    const QString first = "You are at the first card";
+    QTest::newRow("Leo, major only") << "August" << 1 << 0 << "NNBBN"
+                                     << QStringList{"Sun", "Sun", "Strength", "Strength", "Sun"}
+                                     << QStringList{last, first};
+    QTest::newRow("Aries, both") << "April" << 1 << 2 << "NNB"
+                                 << QStringList{"King of Wands", "King of Wands", "Emperor"} << QStringList{last};
+    QTest::newRow("Cancer, both") << "July" << 1 << 2 << "NNN"
+                                  << QStringList{"Moon", "Queen of Cups", "Queen of Cups"} << QStringList{last};
+    QTest::newRow("three Backs, then Next") << "October" << 1 << 2 << "BBBN"
+                                            << QStringList{"Justice", "Justice", "Justice", "Empress"}
+                                            << QStringList{first, first, first};
+}
+
+void ResultWindowTest::cardWalk()
+{
+    QFETCH(QString, month);
+    QFETCH(int, day);
+    QFETCH(int, cardSet);
+    QFETCH(QString, clicks);
+    QFETCH(QStringList, cards);
+    QFETCH(QStringList, messages);
+
+    frmAstroTarotResult* result = showReading(month, day, 1990, cardSet);
+    QVERIFY(result);
+    ModalAnswers answers;
+    for (int i = 0; i < clicks.size(); ++i) {
+        const char* button = clicks[i] == 'N' ? "cmdCardNext" : "cmdCardBack";
+        QTest::mouseClick(child<QPushButton>(result, button), Qt::LeftButton);
+        QCOMPARE(caption(result, "lblCardName"), cards[i]);
+    }
+    QStringList seen;
+    for (const SeenMessage& message : answers.messages) {
+        QCOMPARE(message.icon, QMessageBox::Critical);
+        QCOMPARE(message.title, "Quillora");
+        seen << message.text;
+    }
+    QCOMPARE(seen, messages);
+    QVERIFY(showsCardPicture(result, cards.last()));
+}
+
+void ResultWindowTest::traitViews_data()
+{
+    QTest::addColumn<QString>("clicks"); // P for lblPositive, N for lblNegative
+    QTest::addColumn<QString>("state");  // main, positive or negative
+
+    QTest::newRow("open positive") << "P" << "positive";
+    QTest::newRow("open negative") << "N" << "negative";
+    QTest::newRow("positive, closed again") << "PP" << "main";
+    QTest::newRow("negative replaces positive") << "PN" << "negative";
+    QTest::newRow("negative, closed again") << "NN" << "main";
+    QTest::newRow("positive replaces negative") << "NP" << "positive";
+    QTest::newRow("positive, negative, closed") << "PNN" << "main";
+}
+
+void ResultWindowTest::traitViews()
+{
+    QFETCH(QString, clicks);
+    QFETCH(QString, state);
+
+    frmAstroTarotResult* result = showReading("November", 2, 1990, 2);
+    QVERIFY(result);
+    auto* positive = child<LinkLabel>(result, "lblPositive");
+    auto* negative = child<LinkLabel>(result, "lblNegative");
+    for (QChar click : clicks)
+        QTest::mouseClick(click == 'P' ? positive : negative, Qt::LeftButton);
+
+    const QString back = "Click Here To Go Back To Main Screen";
+    const bool positiveOpen = state == "positive";
+    const bool negativeOpen = state == "negative";
+    QCOMPARE(positive->caption(), positiveOpen ? back : "Click Here To Get The Details Positive Traits");
+    QCOMPARE(negative->caption(), negativeOpen ? back : "Click Here To Get The Details Negative Traits");
+    QCOMPARE(Look::textColor(positive), positiveOpen ? Look::LightCyan : Look::LightGreen);
+    QCOMPARE(Look::textColor(negative), negativeOpen ? Look::LightCyan : Look::LightGreen);
+    QCOMPARE(child<QWidget>(result, "lblPositiveTraits")->isVisible(), positiveOpen);
+    QCOMPARE(child<QWidget>(result, "lblNegativeTraits")->isVisible(), negativeOpen);
+    // An open view never covers the links.
+    for (const char* traits : {"lblPositiveTraits", "lblNegativeTraits"}) {
+        const QRect box = child<QWidget>(result, traits)->geometry();
+        QVERIFY(!box.intersects(positive->geometry()));
+        QVERIFY(!box.intersects(negative->geometry()));
+    }
+}
+
+void ResultWindowTest::stateSurvivesTabSwitching()
+{
+    frmAstroTarotResult* result = showReading("March", 1, 1990, 2); // Pisces
+    QVERIFY(result);
+    auto* tabs = child<QTabBar>(result, "TS");
+    QTest::mouseClick(child<LinkLabel>(result, "lblNegative"), Qt::LeftButton);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(pageInFront(result)->objectName(), "picTarotCardToArcana");
+    QTest::mouseClick(child<QPushButton>(result, "cmdCardNext"), Qt::LeftButton);
+    QCOMPARE(caption(result, "lblCardName"), "Hanged Man");
+    tabs->setCurrentIndex(3);
+    QCOMPARE(pageInFront(result)->objectName(), "picTarotCardToPlanet");
+    tabs->setCurrentIndex(0);
+    QCOMPARE(pageInFront(result)->objectName(), "picSunSignInfo");
+    QVERIFY(child<QWidget>(result, "lblNegativeTraits")->isVisible());
+    tabs->setCurrentIndex(1);
+    QCOMPARE(caption(result, "lblCardName"), "Hanged Man");
+    // Choosing the tab already chosen changes nothing.
+    tabs->setCurrentIndex(1);
+    QCOMPARE(pageInFront(result)->objectName(), "picTarotCardToArcana");
+}
+
+void ResultWindowTest::reportWindowIsModal()
+{
+    frmAstroTarotResult* result = showReading("May", 30, 1990, 1);
+    QVERIFY(result);
+    QString modalName;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll.stop();
+            modalName = modal->objectName();
+            modal->close();
+        }
+    });
+    poll.start(10);
+    QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
+    // The click returns only once the report window has closed.
+    QCOMPARE(modalName, "frmSave");
+    QVERIFY(result->isVisible());
+    QCOMPARE(m_ends.count, 0);
+}
+
+// Not a check: with QUILLORA_SCREENSHOTS set to a folder, saves each page of a
+// reading there as a picture for the documentation.
+void ResultWindowTest::screenshots()
+{
+    const QString folder = qEnvironmentVariable("QUILLORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        QSKIP("QUILLORA_SCREENSHOTS is not set");
+    QDir().mkpath(folder);
+    frmMain* input = openInputWindow();
+    enterReading(input, "Ada", "March", 5, 1990, 2);
+    input->grab().save(folder + "/input-window.png");
+    clickCalculate(input);
+    frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
+    QVERIFY(result);
+    auto* tabs = child<QTabBar>(result, "TS");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        result->grab().save(QStringLiteral("%1/result-page-%2.png").arg(folder).arg(tab + 1));
+    }
+}
+
+QTEST_MAIN(ResultWindowTest)
+#include "tst_resultwindow.moc"
