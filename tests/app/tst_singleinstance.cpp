@@ -1,0 +1,82 @@
+// One copy per user: a second start is refused while the first runs, and a
+// copy that was killed does not block the next start.
+#include <QMessageBox>
+#include <QProcess>
+#include <QtTest>
+
+#include "app/Startup.h"
+#include "report/ModalAnswers.h"
+#include "support/ReadingDriver.h"
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondCopyIsRefusedAndFirstKeepsRunning();
+    void killedCopyDoesNotBlockTheNextStart();
+    void lockIsPerUserAndReleasedOnExit();
+
+private:
+    // Starts the real program and waits until it holds its lock.
+    bool startFirstCopy(QProcess& process);
+};
+
+bool SingleInstanceTest::startFirstCopy(QProcess& process)
+{
+    process.setProgram(QStringLiteral(QUILLORA_EXECUTABLE));
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start();
+    if (!process.waitForStarted())
+        return false;
+    QDeadlineTimer deadline(20000);
+    while (!QFileInfo::exists(SingleInstance::lockPath()) && !deadline.hasExpired())
+        QTest::qWait(20);
+    return QFileInfo::exists(SingleInstance::lockPath()) && process.state() == QProcess::Running;
+}
+
+void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning()
+{
+    QProcess first;
+    QVERIFY(startFirstCopy(first));
+
+    ProgramEnds ends;
+    SingleInstance second;
+    ModalAnswers answers;
+    QVERIFY(!StartQuillora(second));
+    QCOMPARE(answers.messages.size(), 1);
+    QCOMPARE(answers.messages[0].text, "Application is already running");
+    QCOMPARE(answers.messages[0].icon, QMessageBox::Information);
+    QCOMPARE(answers.messages[0].title, "Quillora");
+    QVERIFY(!FormInstance<frmMain>::ifLoaded());
+
+    QTest::qWait(200);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+void SingleInstanceTest::killedCopyDoesNotBlockTheNextStart()
+{
+    QProcess first;
+    QVERIFY(startFirstCopy(first));
+    first.kill(); // SIGKILL: the lock file stays behind
+    QVERIFY(first.waitForFinished());
+    QVERIFY(QFileInfo::exists(SingleInstance::lockPath()));
+
+    SingleInstance next;
+    QVERIFY(next.tryLock());
+}
+
+void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
+{
+    QVERIFY(SingleInstance::lockPath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    {
+        SingleInstance one;
+        QVERIFY(one.tryLock());
+    }
+    SingleInstance again;
+    QVERIFY(again.tryLock());
+}
+
+QTEST_MAIN(SingleInstanceTest)
+#include "tst_singleinstance.moc"
