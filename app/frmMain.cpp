@@ -184,6 +184,11 @@ void frmMain::createBranding(QWidget* client)
     lblFullBrand = addLink(band, QStringLiteral("lblFullBrand"), kFullBrandCaption, box, Look::Blue,
                            QStringLiteral("fully-branded"));
     lblCobrand->setFocusPolicy(Qt::NoFocus);
+    // Opaque, so that the one in front hides the other.
+    for (LinkLabel* link : {lblCobrand, lblFullBrand}) {
+        link->setBackgroundRole(QPalette::Button);
+        link->setAutoFillBackground(true);
+    }
 }
 
 void frmMain::setTabOrder()

@@ -260,9 +260,14 @@ void InputWindowTest::coBrandChoice()
     QCOMPARE(cobrand->geometry(), fullBrand->geometry());
     // The front one is the later sibling, and the only one the keyboard reaches.
     const QObjectList siblings = cobrand->parentWidget()->children();
-    const auto* inFront = siblings.indexOf(cobrand) > siblings.indexOf(fullBrand) ? cobrand : fullBrand;
+    auto* inFront = siblings.indexOf(cobrand) > siblings.indexOf(fullBrand) ? cobrand : fullBrand;
     QCOMPARE(inFront->objectName(), front);
     QCOMPARE(inFront->focusPolicy(), Qt::StrongFocus);
+    // The link behind does not show through the one in front.
+    QWidget* band = cobrand->parentWidget();
+    const QImage seen = band->grab().toImage();
+    (inFront == cobrand ? fullBrand : cobrand)->hide();
+    QCOMPARE(band->grab().toImage(), seen);
     QVERIFY(cobrand->caption().startsWith("Co-brand this software for your site."));
     QVERIFY(cobrand->caption().endsWith("Click Here for more info on co-branding."));
 }
