@@ -1,0 +1,224 @@
+// A reading saved from the report window and opened again from the input
+// window, and the files the input window must survive opening.
+#include <QtTest>
+
+#include <QTabBar>
+#include <sys/stat.h>
+
+#include "ModalAnswers.h"
+#include "report/Scrambler.h"
+#include "report/frmSave.h"
+#include "support/ReadingDriver.h"
+
+using namespace modAstroTarot;
+
+namespace {
+
+QByteArray scrambledLines(std::initializer_list<QByteArray> lines, const QByteArray& lineEnd = "\r\n")
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += QByteArray::fromStdString(modHelp::ScrambleText(line.toStdString())) + lineEnd;
+    return bytes;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Shows the report window from the result window's Save, runs `inside` while
+// it is up and closes it again.
+void throughReportWindow(frmAstroTarotResult* result, const std::function<void(frmSave*)>& inside)
+{
+    QTimer::singleShot(0, [inside] {
+        if (auto* report = qobject_cast<frmSave*>(QApplication::activeModalWidget())) {
+            inside(report);
+            report->close();
+        }
+    });
+    QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
+}
+
+bool readingShown()
+{
+    frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
+    return result && result->isVisible();
+}
+
+// Forgets the reading in memory, so that only the file can bring it back.
+void forgetReading()
+{
+    BirthYear = 0;
+    BirthMonth.clear();
+    BirthDay = 0;
+    CardSetChoice = 0;
+    SunSign.clear();
+}
+
+} // namespace
+
+class SavedReadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Look::installFontSubstitutes(); }
+    void init();
+    void cleanup() { closeAllWindows(m_ends); }
+
+    void savedReadingOpensAgain();
+    void failedSaveKeepsTheOldFileAndTheReportWindow();
+    void capitalExtensionIsRefused();
+    void oddFilesLeaveTheInputWindowWorking_data();
+    void oddFilesLeaveTheInputWindowWorking();
+
+private:
+    ProgramEnds m_ends;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void SavedReadingTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void SavedReadingTest::savedReadingOpensAgain()
+{
+    frmAstroTarotResult* result = showReading("June", 25, 1985, 2);
+    QVERIFY(result);
+    ModalAnswers answers;
+    answers.typeFileName(m_dir->path(), "cancer");
+    throughReportWindow(result, [](frmSave* report) {
+        QTest::mouseClick(child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+    });
+    QVERIFY(answers.messages.isEmpty());
+    QCOMPARE(contents(m_dir->filePath("cancer.atr")), scrambledLines({"1985", "June", "25", "2"}));
+
+    closeAllWindows(m_ends);
+    forgetReading();
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    answers.typeFileName(m_dir->path(), "cancer.atr");
+    QTest::mouseClick(child<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
+
+    QVERIFY(answers.messages.isEmpty());
+    QTRY_VERIFY(readingShown());
+    QCOMPARE(SunSign, "Cancer");
+    QCOMPARE(BirthYear, 1985);
+    QCOMPARE(BirthMonth, "June");
+    QCOMPARE(BirthDay, 25);
+    QCOMPARE(CardSetChoice, 2);
+    result = FormInstance<frmAstroTarotResult>::ifLoaded();
+    QVERIFY(child<QPushButton>(result, "cmdCardBack")->isVisible());
+    QVERIFY(child<QPushButton>(result, "cmdCardNext")->isVisible());
+    QCOMPARE(child<QTabBar>(result, "TS")->tabText(1), "Major And Minor Arcana Tarot Card");
+}
+
+void SavedReadingTest::failedSaveKeepsTheOldFileAndTheReportWindow()
+{
+    const QString old = m_dir->filePath("old.atr");
+    writeBytes(old, "old");
+    frmAstroTarotResult* result = showReading("March", 5, 1990, 2);
+    QVERIFY(result);
+    ModalAnswers answers;
+    // A folder that is a file stops even root, whom permissions do not.
+    answers.typeFileName(m_dir->path(), "old.atr/reading.atr");
+    bool openAfterwards = false;
+    throughReportWindow(result, [&](frmSave* report) {
+        QTest::mouseClick(child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        openAfterwards = report->isVisible();
+    });
+
+    QCOMPARE(answers.messages.size(), 1);
+    QCOMPARE(answers.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(answers.messages.first().text, "The reading could not be saved.");
+    QVERIFY(openAfterwards);
+    QCOMPARE(contents(old), QByteArray("old"));
+}
+
+void SavedReadingTest::capitalExtensionIsRefused()
+{
+    writeBytes(m_dir->filePath("X.ATR"), scrambledLines({"1985", "June", "25", "2"}));
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    ModalAnswers answers;
+    answers.typeFileName(m_dir->path(), "X.ATR");
+    QTest::mouseClick(child<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
+
+    QCOMPARE(answers.messages.size(), 1);
+    QCOMPARE(answers.messages.first().text, "Please Check The File.");
+    QVERIFY(input->isVisible());
+    QVERIFY(!readingShown());
+}
+
+void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
+{
+    QTest::addColumn<QString>("kind");    // "file", "folder" or "fifo"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("shown");      // the reading is shown
+
+    const QStringList noCardSet{"Please Select Tarot Card"};
+    const QByteArray june = scrambledLines({"1985", "June", "25", "2"});
+    QTest::newRow("empty") << "file" << QByteArray() << noCardSet << false;
+    QTest::newRow("one line") << "file" << scrambledLines({"1985"}) << noCardSet << false;
+    QTest::newRow("five lines") << "file" << june + scrambledLines({"1"}) << QStringList() << true;
+    QTest::newRow("garbage bytes") << "file" << QByteArray("\xff\x01\x80\r\n\x93\xfe\r") << noCardSet << false;
+    QTest::newRow("NUL bytes") << "file" << QByteArray(64, '\0') << noCardSet << false;
+    QTest::newRow("10 MB line") << "file" << QByteArray(10 * 1024 * 1024, 'C') + "\r\n" + june << noCardSet
+                                << false;
+    QTest::newRow("LF-only line ends") << "file" << scrambledLines({"1985", "June", "25", "2"}, "\n") << noCardSet
+                                       << false;
+    QTest::newRow("CR-only line ends") << "file" << scrambledLines({"1985", "June", "25", "2"}, "\r")
+                                       << QStringList() << true;
+    QTest::newRow("values outside the lists") << "file" << scrambledLines({"1850", "Smarch", "32", "7"})
+                                              << noCardSet << false;
+    QTest::newRow("a day the month does not have")
+        << "file" << scrambledLines({"1990", "February", "30", "0"})
+        << QStringList{"Please Enter Correct Date Or Month!"} << false;
+    // The dialog opens a folder instead of choosing it; it is then cancelled.
+    QTest::newRow("folder") << "folder" << QByteArray() << QStringList() << false;
+    QTest::newRow("FIFO") << "fifo" << QByteArray() << noCardSet << false;
+}
+
+void SavedReadingTest::oddFilesLeaveTheInputWindowWorking()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, shown);
+
+    const QString path = m_dir->filePath("x.atr");
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        writeBytes(path, bytes);
+
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    ModalAnswers answers;
+    answers.typeFileName(m_dir->path(), "x.atr");
+    QTest::mouseClick(child<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
+
+    QStringList said;
+    for (const SeenMessage& message : answers.messages)
+        said << message.text;
+    QCOMPARE(said, messages);
+    QCOMPARE(readingShown(), shown);
+    if (!shown)
+        QVERIFY(input->isVisible());
+}
+
+QTEST_MAIN(SavedReadingTest)
+#include "tst_savedreading.moc"
