@@ -1,5 +1,6 @@
 #include "MainMenus.h"
 
+#include <QMainWindow>
 #include <QMenuBar>
 
 #include "links/OpenWebPage.h"
@@ -22,6 +23,20 @@ void addSeparator(QMenu* menu, const QString& name)
 }
 
 } // namespace
+
+QAction* AddFileMenu(QMainWindow* window, const QString& commandName, const QString& commandCaption,
+                     const QString& separatorName)
+{
+    QMenu* file = window->menuBar()->addMenu(QObject::tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* command = file->addAction(commandCaption);
+    command->setObjectName(commandName);
+    file->addSeparator()->setObjectName(separatorName);
+    QAction* exit = file->addAction(QObject::tr("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
+    return command;
+}
 
 void AddHelpMenus(QMenuBar* menuBar, const QString& firstSeparator, const QString& secondSeparator)
 {

@@ -99,15 +99,9 @@ frmMain::frmMain(QWidget* parent)
 
 void frmMain::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* calculate = file->addAction(tr("Get &Astrology Tarot Result"));
-    calculate->setObjectName(QStringLiteral("mnuCalculate"));
+    QAction* calculate = AddFileMenu(this, QStringLiteral("mnuCalculate"), tr("Get &Astrology Tarot Result"),
+                                     QStringLiteral("mnuSep3"));
     connect(calculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
-    QAction* exit = file->addAction(tr("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     AddHelpMenus(menuBar(), QStringLiteral("mnuSep1"), QStringLiteral("mnuSep2"));
 }

@@ -132,15 +132,8 @@ frmAstroTarotResult::frmAstroTarotResult(QWidget* parent)
 
 void frmAstroTarotResult::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* back = file->addAction(tr("&Back"));
-    back->setObjectName(QStringLiteral("mnuBack"));
+    QAction* back = AddFileMenu(this, QStringLiteral("mnuBack"), tr("&Back"), QStringLiteral("mnuSep1"));
     connect(back, &QAction::triggered, this, &frmAstroTarotResult::mnuBack_Click);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    QAction* exit = file->addAction(tr("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
 
     AddHelpMenus(menuBar(), QStringLiteral("mnuSep2"), QStringLiteral("mnuSep3"));
 }
@@ -442,29 +435,28 @@ void frmAstroTarotResult::ShowSunSignPage()
 void frmAstroTarotResult::cmdCardNext_Click()
 {
     LoadTarotTables();
-    switch (NextCard()) {
+    showCardStep(NextCard());
+}
+
+void frmAstroTarotResult::cmdCardBack_Click()
+{
+    LoadTarotTables();
+    showCardStep(PreviousCard());
+}
+
+void frmAstroTarotResult::showCardStep(CardStep step)
+{
+    switch (step) {
     case CardStep::Moved:
         showCard(CardAtPosition(CardPosition));
         break;
     case CardStep::ReachedLast:
         Messages::refuse(this, QStringLiteral("You have reached the last card"));
         break;
-    default:
-        break;
-    }
-}
-
-void frmAstroTarotResult::cmdCardBack_Click()
-{
-    LoadTarotTables();
-    switch (PreviousCard()) {
-    case CardStep::Moved:
-        showCard(CardAtPosition(CardPosition));
-        break;
     case CardStep::ReachedFirst:
         Messages::refuse(this, QStringLiteral("You are at the first card"));
         break;
-    default:
+    case CardStep::Unchanged:
         break;
     }
 }

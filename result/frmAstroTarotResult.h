@@ -49,6 +49,7 @@ private:
     void DisplayElementSuit();
     void DisplayPlanetCard();
     void showCard(const std::optional<modAstroTarot::CardFace>& card);
+    void showCardStep(modAstroTarot::CardStep step);
     void showPicture(QLabel* box, const ImageList* list, int position);
     void ComposeReport();
     void setTraitView(LinkLabel* link, CaptionLabel* traits, bool open);
