@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ReadingFile.h"
+#include "app/Controls.h"
 #include "app/LinkLabel.h"
 #include "app/Look.h"
 #include "links/OpenWebPage.h"
@@ -18,23 +19,12 @@ namespace {
 
 QString s_pdfTarget;
 
-LinkLabel* addCentredLink(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+LinkLabel* addCentredLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
                           const QColor& color, const QFont& font)
 {
-    auto* link = new LinkLabel(name, caption, parent);
-    link->setGeometry(geometry);
+    LinkLabel* link = AddLink(parent, name, caption, box, font, color);
     link->setAlignment(Qt::AlignCenter);
-    link->setFont(font);
-    Look::setTextColor(link, color);
     return link;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
 }
 
 // Nothing when there is no printer to print on.
@@ -69,7 +59,7 @@ void frmSave::addLinks()
 {
     const QFont linkFont = Look::verdana(8.25, Look::Underlined);
     auto* forum = addCentredLink(this, QStringLiteral("Label14"),
-                                 tr("Visit the most popular astrology and tarot discussion forum"),
+                                 tr("The most popular tarot discussion forum"),
                                  Look::twipRect(1747, 0, 4230, 195), Look::Yellow, linkFont);
     auto* site = addCentredLink(this, QStringLiteral("Label1"), tr("Visit our web site"),
                                 Look::twipRect(1867, 180, 3990, 195), Look::Yellow, linkFont);
@@ -90,8 +80,8 @@ void frmSave::addReportBox()
 
 void frmSave::addButtons()
 {
-    auto* save = addButton(this, QStringLiteral("cmdSave"), tr("&Save"), Look::twipRect(5400, 6570, 1125, 345));
-    auto* print = addButton(this, QStringLiteral("cmdPrint"), tr("&Print"), Look::twipRect(6555, 6570, 1125, 345));
+    auto* save = AddButton(this, QStringLiteral("cmdSave"), tr("&Save"), Look::twipRect(5400, 6570, 1125, 345));
+    auto* print = AddButton(this, QStringLiteral("cmdPrint"), tr("&Print"), Look::twipRect(6555, 6570, 1125, 345));
     connect(save, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
     connect(print, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
 }

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "app/LinkLabel.h"
-#include "report/ModalAnswers.h"
+#include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
 
 using namespace modAstroTarot;

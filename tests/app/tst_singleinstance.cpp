@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "app/Startup.h"
-#include "report/ModalAnswers.h"
+#include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
 
 class SingleInstanceTest : public QObject {

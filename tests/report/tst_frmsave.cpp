@@ -10,7 +10,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "ModalAnswers.h"
+#include "support/ModalAnswers.h"
 #include "Report.h"
 #include "app/FormInstance.h"
 #include "app/LinkLabel.h"
@@ -172,7 +172,7 @@ void FrmSaveTest::controlsInPlace_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("Label14") << "Label14" << "LinkLabel" << QRect(1747, 0, 4230, 195)
-                             << "Visit the most popular astrology and tarot discussion forum";
+                             << "The most popular tarot discussion forum";
     QTest::newRow("Label1") << "Label1" << "LinkLabel" << QRect(1867, 180, 3990, 195) << "Visit our web site";
     QTest::newRow("RTB") << "RTB" << "QTextEdit" << QRect(30, 390, 7665, 6135) << "";
     QTest::newRow("cmdSave") << "cmdSave" << "QPushButton" << QRect(5400, 6570, 1125, 345) << "&Save";
@@ -195,8 +195,12 @@ void FrmSaveTest::controlsInPlace()
     QVERIFY(control);
     QCOMPARE(control->metaObject()->className(), className);
     QCOMPARE(control->geometry(), Look::twipRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    if (auto* link = qobject_cast<LinkLabel*>(control))
+    if (auto* link = qobject_cast<LinkLabel*>(control)) {
         QCOMPARE(link->caption(), caption);
+        // A one-line link is never cut off at its box's end.
+        if (!link->wordWrap())
+            QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->width());
+    }
     if (auto* button = qobject_cast<QPushButton*>(control))
         QCOMPARE(button->text(), caption);
 }

@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "ModalAnswers.h"
+#include "support/ModalAnswers.h"
 #include "modAstroTarot.h"
 #include "report/ReadingFile.h"
 #include "report/Scrambler.h"

@@ -5,7 +5,7 @@
 #include <QTabBar>
 #include <sys/stat.h>
 
-#include "ModalAnswers.h"
+#include "support/ModalAnswers.h"
 #include "report/Scrambler.h"
 #include "report/frmSave.h"
 #include "support/ReadingDriver.h"
