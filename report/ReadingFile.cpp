@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStringList>
 #include <utility>
 
 #include "Scrambler.h"
 #include "app/Look.h"
+#include "app/Messages.h"
 #include "modAstroTarot.h"
 
 namespace modHelp {
@@ -98,7 +98,7 @@ void SaveReadingAs(QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!WriteReadingFile(dialog.selectedFiles().value(0), CurrentReading()))
-        QMessageBox::critical(parent, Look::programTitle(), QObject::tr("The reading could not be saved."));
+        Messages::refuse(parent, QObject::tr("The reading could not be saved."));
 }
 
 std::optional<SavedReading> AskForSavedReading(QWidget* parent)
@@ -111,7 +111,7 @@ std::optional<SavedReading> AskForSavedReading(QWidget* parent)
         return std::nullopt;
     const QString path = dialog.selectedFiles().value(0);
     if (!path.endsWith(QLatin1String("atr"), Qt::CaseSensitive)) {
-        QMessageBox::critical(parent, Look::programTitle(), QObject::tr("Please Check The File."));
+        Messages::refuse(parent, QObject::tr("Please Check The File."));
         return std::nullopt;
     }
     return ReadReadingFile(path);
