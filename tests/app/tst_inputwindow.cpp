@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/LinkLabel.h"
+#include "links/LinkTestSupport.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
 
@@ -32,6 +33,7 @@ private slots:
     void coBrandChoice_data();
     void coBrandChoice();
     void makeMoneyIsSwitchedOff();
+    void keyboardReachesEveryControlAndLink();
 
 private:
     ProgramEnds m_ends;
@@ -279,6 +281,28 @@ void InputWindowTest::makeMoneyIsSwitchedOff()
     QVERIFY(makeMoney);
     QVERIFY(!makeMoney->isEnabled());
     QCOMPARE(makeMoney->text(), "Make Money &Online");
+}
+
+void InputWindowTest::keyboardReachesEveryControlAndLink()
+{
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    const QStringList expected = {"cboMonth", "cboDate", "cboYear", "cboTarotCards", "cmdCalculate",
+                                  "Label3", "Label14", "cmdOpen", "lblFullBrand", "txtName"};
+    QStringList reached;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(input->focusWidget(), Qt::Key_Tab);
+        reached << input->focusWidget()->objectName();
+    }
+    QCOMPARE(reached, expected);
+
+    // A link in focus opens its page with Space or Enter.
+    UrlRecorder pages;
+    child<QWidget>(input, "Label14")->setFocus();
+    QTest::keyClick(input->focusWidget(), Qt::Key_Space);
+    QTest::keyClick(input->focusWidget(), Qt::Key_Return);
+    QCOMPARE(pages.urls, (QList<QUrl>{pageUrl("home-page"), pageUrl("home-page")}));
+    QVERIFY(input->isVisible());
 }
 
 QTEST_MAIN(InputWindowTest)
