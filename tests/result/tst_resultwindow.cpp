@@ -8,6 +8,7 @@
 
 #include "app/LinkLabel.h"
 #include "links/OpenWebPage.h"
+#include "links/frmAbout.h"
 #include "report/frmSave.h"
 #include "support/ModalAnswers.h"
 #include "result/ImageList.h"
@@ -388,6 +389,7 @@ void ResultWindowTest::screenshots()
         result->grab().save(QStringLiteral("%1/result-page-%2.png").arg(folder).arg(tab + 1));
     }
     FormInstance<frmSave>::get()->grab().save(folder + "/report-window.png");
+    frmAbout().grab().save(folder + "/about-box.png");
 }
 
 QTEST_MAIN(ResultWindowTest)
