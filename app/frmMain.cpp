@@ -15,6 +15,7 @@
 #include "MainMenus.h"
 #include "Messages.h"
 #include "Shutdown.h"
+#include "links/OpenWebPage.h"
 #include "modAstroTarot.h"
 #include "report/ReadingFile.h"
 #include "result/frmAstroTarotResult.h"
@@ -32,10 +33,6 @@ const QString kIntroduction = QStringLiteral(
     "Astrology and tarot are combined here: each sun sign is associated with an equivalent tarot "
     "card, and the cards and their meanings are taken from the Rider-Waite-Smith tarot deck. "
     "Enter a date of birth to begin.");
-
-const QString kFullBrandCaption = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. "
-    "Get this software fully branded for your website. Click here for more details.");
 
 const QString kCobrandCaption = QStringLiteral(
     "Co-brand this software for your site. Give your visitors free astrology and tarot readings "
@@ -175,7 +172,7 @@ void frmMain::createBranding(QWidget* client)
     const QRect box = Look::twipRect(120, 165, 5625, 855);
     lblCobrand = addLink(band, QStringLiteral("lblCobrand"), kCobrandCaption, box, Look::Blue,
                          QStringLiteral("co-brand"));
-    lblFullBrand = addLink(band, QStringLiteral("lblFullBrand"), kFullBrandCaption, box, Look::Blue,
+    lblFullBrand = addLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), box, Look::Blue,
                            QStringLiteral("fully-branded"));
     lblCobrand->setFocusPolicy(Qt::NoFocus);
     // Opaque, so that the one in front hides the other.

@@ -1,6 +1,7 @@
 #include "OpenWebPage.h"
 
 #include <QDesktopServices>
+#include <QObject>
 #include <QUrl>
 
 namespace modHelp {
@@ -8,6 +9,12 @@ namespace modHelp {
 QString PageAddress(const QString& key)
 {
     return QStringLiteral(QUILLORA_SITE_BASE "/quillora/ssd.php?page=") + key;
+}
+
+QString FullBrandCaption()
+{
+    return QObject::tr("Home Business Opportunity. Start your own Internet business and make money online. "
+                       "Get this software fully branded for your website. Click here for more details.");
 }
 
 void OpenWebPage(const QString& key)

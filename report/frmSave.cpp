@@ -98,9 +98,7 @@ void frmSave::addBrandFrame()
     frame->setAutoFillBackground(true);
 
     auto* brand = addCentredLink(frame, QStringLiteral("lblFullBrand"),
-                                 tr("Home Business Opportunity. Start your own Internet business and make money "
-                                    "online. Get this software fully branded for your website. Click here for "
-                                    "more details."),
+                                 modHelp::FullBrandCaption(),
                                  Look::twipRect(120, 165, 7425, 615), Look::Blue,
                                  Look::verdana(8.25, Look::Bold | Look::Underlined));
     brand->setWordWrap(true);

@@ -38,10 +38,6 @@ const QString kPositiveClosed = QStringLiteral("Click Here To Get The Details Po
 const QString kNegativeClosed = QStringLiteral("Click Here To Get The Details Negative Traits");
 const QString kTraitOpen = QStringLiteral("Click Here To Go Back To Main Screen");
 
-const QString kFullBrandCaption = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. "
-    "Get this software fully branded for your website. Click here for more details.");
-
 // Page titles: the tab caption as designed, and the caption of the frame that
 // holds the page's controls.
 struct PageTitles {
@@ -304,7 +300,7 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
     band->setObjectName(QStringLiteral("Frame5"));
     band->setGeometry(Look::twipRect(-30, 6510, 11750, 1125));
 
-    LinkLabel* fullBrand = AddPageLink(band, QStringLiteral("lblFullBrand"), kFullBrandCaption,
+    LinkLabel* fullBrand = AddPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(),
                                        Look::twipRect(120, 240, 9105, 500),
                                        Look::verdana(8.25, Look::Bold | Look::Underlined), Look::White,
                                        QStringLiteral("fully-branded"));
