@@ -327,6 +327,8 @@ def head(cx, cy, r=5.5, hair=None, long_hair=False, beard=None, face=True):
     if face:
         o.append(circ(cx - r * 0.36, cy + r * 0.05, r * 0.09, INK, "none"))
         o.append(circ(cx + r * 0.36, cy + r * 0.05, r * 0.09, INK, "none"))
+        o.append(path(f"M{n(cx - r * 0.22)},{n(cy + r * 0.42)} Q{n(cx)},{n(cy + r * 0.58)} {n(cx + r * 0.22)},{n(cy + r * 0.42)}",
+                      "none", INK, max(0.5, r * 0.1)))
     return "".join(o)
 
 
@@ -1234,88 +1236,367 @@ def scene(suit):
     return defs, o
 
 
-def throne(cx, top, col, col2, motif=None):
-    o = [rect(cx - 30, top, 60, 190 - top, col, rx=4), rect(cx - 24, top + 6, 48, 60, col2, rx=2)]
-    if motif:
-        o.append(motif)
-    o.append(rect(cx - 40, 136, 14, 56, col, rx=2) + rect(cx + 26, 136, 14, 56, col, rx=2))
+def head34(cx, cy, r, hair, s=1, long_hair=False, eyes_down=False):
+    """A head in three-quarter view looking towards side s (1 = viewer's right)."""
+    o = []
+    if hair and long_hair:
+        bx = cx - s * r * 0.45
+        o.append(path(f"M{n(bx - r)},{n(cy - r * 0.4)} C{n(bx - r * 1.3)},{n(cy + r * 1.2)} {n(bx - r * 0.8)},{n(cy + r * 2.4)} {n(bx - s * r * 0.2)},{n(cy + r * 2.7)} "
+                      f"C{n(bx + r * 0.9)},{n(cy + r * 2.4)} {n(bx + r * 1.3)},{n(cy + r * 1.2)} {n(bx + r)},{n(cy - r * 0.4)} Z", hair))
+    sw_ = 1 if s > 0 else 0
+    o.append(path(f"M{n(cx)},{n(cy - r)} A{n(r)},{n(r)} 0 0 {sw_} {n(cx + s * r * 0.97)},{n(cy - r * 0.22)} "
+                  f"L{n(cx + s * r * 1.2)},{n(cy + r * 0.2)} L{n(cx + s * r * 0.94)},{n(cy + r * 0.36)} "
+                  f"A{n(r)},{n(r)} 0 1 {sw_} {n(cx)},{n(cy - r)} Z", SKIN))
+    if hair:
+        o.append(path(f"M{n(cx + s * r * 0.75)},{n(cy - r * 0.68)} A{n(r * 1.04)},{n(r * 1.04)} 0 0 {1 - sw_} {n(cx - s * r * 0.98)},{n(cy + r * 0.45)} "
+                      f"C{n(cx - s * r * 0.5)},{n(cy + r * 0.35)} {n(cx - s * r * 0.35)},{n(cy - r * 0.25)} {n(cx + s * r * 0.1)},{n(cy - r * 0.5)} Z", hair))
+    ey = cy + (r * 0.12 if eyes_down else 0)
+    if eyes_down:
+        for ex in (cx + s * r * 0.62, cx + s * r * 0.12):
+            o.append(path(f"M{n(ex - r * 0.15)},{n(ey)} Q{n(ex)},{n(ey + r * 0.12)} {n(ex + r * 0.15)},{n(ey)}", "none", INK, r * 0.12))
+    else:
+        o.append(circ(cx + s * r * 0.62, ey, r * 0.09, INK, "none") + circ(cx + s * r * 0.12, ey, r * 0.1, INK, "none"))
+    o.append(path(f"M{n(cx + s * r * 0.3)},{n(cy + r * 0.55)} Q{n(cx + s * r * 0.5)},{n(cy + r * 0.66)} {n(cx + s * r * 0.68)},{n(cy + r * 0.52)}",
+                  "none", INK, r * 0.11))
     return "".join(o)
+
+
+def held(content, anchor, hand_xy, s=1.0, rot=0):
+    """Place an emblem drawn around the origin so that its point `anchor` lands on hand_xy."""
+    a = math.radians(rot)
+    ax, ay = anchor[0] * s, anchor[1] * s
+    rx, ry = ax * math.cos(a) - ay * math.sin(a), ax * math.sin(a) + ay * math.cos(a)
+    return at(content, hand_xy[0] - rx, hand_xy[1] - ry, s, rot)
+
+
+def ermine(d):
+    """An ermine band: white fur with small black tails, d = path data of the band."""
+    return path(d, WHITE)
+
+
+def ermine_dots(p):
+    return "".join(path(f"M{n(x)},{n(y - 1.2)} L{n(x + 0.8)},{n(y + 1)} L{n(x - 0.8)},{n(y + 1)} Z", INK, "none") for x, y in p)
+
+
+THRONE_CREST = {
+    "Wands": lambda x, y: at(lion_head(), x, y, 0.42),
+    "Pentacles": lambda x, y: "".join(circ(x + dx, y - 3 + dy, 2.1, PURPLE, INK, 0.5) for dx, dy in ((-4.5, 0), (0, 0), (4.5, 0), (-2.2, 4), (2.2, 4), (0, 8))),
+    "Swords": lambda x, y: butterfly(x, y, 7, "#c9d3f0"),
+    "Cups": lambda x, y: fish(x - 2, y, 7, "#a9dde1"),
+}
+BEARD = {"Wands": "#a0522a", "Pentacles": "#4a3a2a", "Swords": "#8d8a9a", "Cups": "#7a5230"}
+
+
+def king_art(suit, c, d, lt):
+    o = []
+    # a broad frontal throne on a two-step dais
+    o.append(path("M34,182 L34,66 Q34,46 52,46 L60,46 Q71,34 82,46 L90,46 Q108,46 108,66 L108,182 Z", STONE))
+    o.append(path("M42,150 L42,68 Q42,56 54,56 L88,56 Q100,56 100,68 L100,150 Z", lt))
+    for x in (42, 50, 92, 100):
+        o.append(line(x, 60 if x in (42, 100) else 57, x, 150, INK, 0.5, op="0.35"))
+    o.append(circ(71, 46, 9.5, GOLD) + circ(71, 46, 7.5, lt, INK, 0.7))
+    o.append(THRONE_CREST[suit](71, 46))
+    o.append(circ(34, 62, 3.5, GOLD) + circ(108, 62, 3.5, GOLD))
+    o.append(rect(20, 186, 102, 8, "#b8b0a0", rx=1) + rect(AX0, 194, AX1 - AX0, 10, "#a69d8c"))
+    # the mantle falls behind the arms to the dais
+    o.append(path("M55,100 C42,112 36,150 32,188 L110,188 C106,150 100,112 87,100 Z", c))
+    o.append(path("M55,100 C46,112 42,150 40,188 L48,188 C50,150 54,118 60,104 Z", WHITE))
+    o.append(path("M87,100 C96,112 100,150 102,188 L94,188 C92,150 88,118 82,104 Z", WHITE))
+    o.append(ermine_dots([(46, 130), (44, 150), (43, 170), (51, 118), (96, 130), (98, 150), (99, 170), (91, 118)]))
+    # tunic, knees and feet
+    o.append(path("M59,100 L83,100 L86,136 L56,136 Z", lt))
+    o.append(path("M52,134 C52,128 90,128 90,134 L92,182 Q71,186 50,182 Z", d))
+    o.append(line(71, 136, 71, 182, GOLD, 1.6))
+    o.append(path("M52,140 Q61,144 70,140 M72,140 Q81,144 90,140", "none", INK, 0.6))
+    o.append(ell(62, 185, 6, 3, BLACK) + ell(80, 185, 6, 3, BLACK))
+    o.append(rect(56, 122, 30, 4.5, GOLD, rx=1) + rect(68.5, 121, 5, 6.5, GOLD_D, rx=1))
+    # collar of fur and a chain
+    o.append(path("M54,100 Q71,110 88,100 L88,96 Q71,104 54,96 Z", WHITE))
+    o.append(ermine_dots([(60, 101), (71, 104), (82, 101)]))
+    o.append(path("M62,104 Q71,116 80,104", "none", GOLD_D, 1.2) + circ(71, 113, 2, GOLD, INK, 0.5))
+    beard = BEARD[suit]
+    o.append(head(71, 84, 7.5, beard, beard=beard))
+    o.append(crown(71, 79, 19, 10, GOLD, 4))
+    # left hand (viewer's left) holds the staff or sword upright
+    sleeve = d
+    o.append(limb([(57, 102), (48, 118), (50, 130)], 5, sleeve))
+    if suit == "Wands":
+        o.append(held(wand(), (0, 10), (50, 131), 1.0, -4))
+    elif suit == "Swords":
+        o.append(held(sword(), (0, -21), (50, 131), 0.95, 180))
+    else:
+        o.append(limb([(50, 160), (50, 104)], 2.2, GOLD) + circ(50, 102, 3.4, GOLD) +
+                 limb([(50, 99.5), (50, 95)], 1.2, GOLD) + limb([(48, 97), (52, 97)], 1.2, GOLD))
+    o.append(hand(50, 131, 2.3))
+    # right hand (viewer's right)
+    if suit == "Cups":
+        o.append(limb([(85, 102), (95, 116), (91, 126)], 5, sleeve))
+        o.append(held(cup(), (0, 12), (91, 127), 0.55))
+        o.append(hand(91, 127, 2.3))
+    elif suit == "Pentacles":
+        o.append(limb([(85, 102), (94, 120), (88, 136)], 5, sleeve))
+        o.append(at(pentacle(), 84, 146, 0.82))
+        o.append(hand(88, 135, 2.3))
+    else:
+        o.append(limb([(85, 102), (94, 120), (86, 138)], 5, sleeve))
+        o.append(hand(86, 139, 2.3))
+    if suit == "Wands":
+        o.append(salamander(104, 199))
+    return o
+
+
+QUEEN_THRONE = {"Wands": "#e2c17a", "Pentacles": "#a7c78a", "Swords": STONE, "Cups": "#d9ecef"}
+
+
+def queen_art(suit, c, d, lt):
+    """Drawn looking towards the viewer's left; mirrored for Wands and Swords."""
+    o = []
+    tc = QUEEN_THRONE[suit]
+    # throne seen from the side: tall arched back with depth, a cushioned seat, two legs
+    o.append(path("M106,84 L114,90 L114,176 L106,178 Z", "#8f8878"))
+    o.append(path("M74,178 L74,86 C74,66 90,52 90,44 C90,52 106,66 106,86 L106,178 Z", tc))
+    o.append(path("M80,150 L80,88 C80,74 90,64 90,58 C90,64 100,74 100,88 L100,150 Z", "none", INK, 0.7))
+    o.append(circ(90, 42, 3, GOLD))
+    if suit == "Cups":
+        for k in range(5):
+            a = math.radians(-160 + k * 35)
+            o.append(line(90, 88, 90 + 9 * math.cos(a), 88 + 9 * math.sin(a), "#5da7cf", 1))
+        o.append(path("M80,90 A10,10 0 0 1 100,90 Z", "none", "#5da7cf", 1))
+    elif suit == "Wands":
+        o.append(at(lion_head(), 90, 84, 0.4))
+    elif suit == "Swords":
+        o.append(butterfly(90, 84, 7, lt))
+    else:
+        o.append(circ(90, 84, 6, "#f2e6c8") + path("M86,80 C82,74 84,70 86,72 M94,80 C98,74 96,70 94,72", "none", INK, 1.2))
+        o.append(circ(88, 84, 0.7, INK, "none") + circ(92, 84, 0.7, INK, "none"))
+    o.append(path("M48,150 L104,150 L112,146 L112,156 L104,160 L48,160 Z", tc))
+    o.append(path("M48,150 L104,150 L112,146 L58,146 Z", "#e9dcc0"))
+    o.append(rect(50, 160, 6, 32, tc) + rect(100, 160, 6, 30, tc) + rect(48, 190, 10, 3, GOLD_D, rx=1))
+    # cloak from the shoulders down the back and along the floor
+    o.append(path("M74,104 C88,112 94,140 98,160 C102,176 112,186 124,196 L84,196 C80,180 76,150 70,110 Z", lt))
+    # gown: lap over the knee, then the skirt to the floor with a spreading hem
+    o.append(path("M64,126 L80,126 C86,138 88,150 90,170 C92,182 96,190 100,196 Q66,200 30,196 C36,186 40,170 42,156 "
+                  "C42,146 46,140 52,140 L62,138 Z", c))
+    o.append(path("M46,156 C50,168 50,182 48,196 M60,148 C62,164 64,182 66,198 M76,150 C78,168 82,184 86,197", "none", d, 0.8))
+    o.append(path("M30,196 Q66,200 100,196 L100,193 Q66,197 31,193 Z", GOLD))
+    o.append(ell(34, 197, 4.5, 2, BLACK))
+    # bodice and sleeves
+    o.append(path("M64,104 C68,102 76,102 80,104 L80,128 L64,128 Z", c))
+    o.append(path("M66,104 L78,104 L72,116 Z", lt))
+    o.append(path("M63,126 L81,126 L81,129 L63,129 Z", GOLD))
+    hair = {"Wands": "#e3b04d", "Pentacles": "#5a3a22", "Swords": "#3f3a4a", "Cups": "#c98b3a"}[suit]
+    eyes_down = suit in ("Cups", "Pentacles")
+    o.append(head34(70, 92, 7, hair, -1, long_hair=True, eyes_down=eyes_down))
+    o.append(crown(70, 86, 13, 8, GOLD, 3))
+    if suit == "Cups":
+        # both hands raise the covered cup and she looks into it
+        o.append(limb([(74, 108), (68, 124), (54, 122)], 4, c) + limb([(66, 108), (58, 120), (50, 120)], 4, c))
+        o.append(held(cup(), (0, 14), (52, 121), 0.56))
+        o.append(path("M45.5,111 Q52,103 58.5,111 Z", GOLD) + circ(52, 105, 1.4, GOLD, INK, 0.5))
+        o.append(hand(55, 121, 2.1) + hand(49, 121, 2.1))
+    elif suit == "Pentacles":
+        o.append(at(pentacle(), 56, 134, 0.72))
+        o.append(limb([(74, 108), (70, 126), (64, 140)], 4, c) + limb([(66, 108), (54, 118), (48, 128)], 4, c))
+        o.append(hand(64, 141, 2.1) + hand(47, 129, 2.1))
+        o.append(path("M112,196 C116,186 124,184 128,176 M118,196 C120,190 126,188 130,184", "none", LEAF_D, 1.4))
+        o.append(at(rose(0, 0, 3.5), 124, 176, 1) + at(rose(0, 0, 3), 126, 190, 1) + at(rose(0, 0, 2.6), 36, 172, 1))
+        o.append(path("M110,178 C104,176 104,168 110,166 L116,166 C120,170 118,176 110,178 Z", WHITE))
+        o.append(ell(118, 166, 3.5, 2.5, WHITE) + path("M117,164 L118,160 L120,164", "none", INK, 0.8) + circ(119, 166, 0.5, INK, "none"))
+    elif suit == "Wands":
+        # the wand planted on the floor like a staff, a sunflower held to the breast
+        o.append(limb([(66, 108), (56, 120), (46, 122)], 4, c))
+        o.append(held(wand(), (0, 0), (45, 122), 1.05, -6))
+        o.append(hand(45, 122, 2.2))
+        o.append(limb([(74, 108), (72, 122), (66, 118)], 4, c))
+        o.append(limb([(66, 118), (60, 106)], 1.2, LEAF_D) + sunflower(59, 104, 4.5) + hand(66, 118, 2.1))
+    else:
+        # sword held upright, the other hand raised open
+        o.append(limb([(74, 108), (70, 124), (58, 126)], 4, c))
+        o.append(held(sword(), (0, -21), (57, 126), 1.0, 180))
+        o.append(hand(57, 126, 2.2))
+        o.append(limb([(66, 107), (54, 108), (46, 100)], 4, c))
+        o.append(ell(45, 97, 2.2, 3, SKIN, rot=-20) + line(44, 95, 43, 92, INK, 0.9))
+    return o
+
+
+# ---------------------------------------------------------------- knights
+def outlined(d, fill):
+    """A filled shape whose outline leaves out the closing edge (where it joins another shape)."""
+    return path(d + " Z", fill, "none") + path(d, "none", INK)
+
+
+def horse_head(col, dark, bridle, h):
+    """Head drawn along +x from the poll at the origin, turned down by h degrees on the card."""
+    o = [outlined("M-2,2 C-3,-2 -2,-4.5 0,-5 C5,-6 12,-4.5 17.5,-2.5 C20.5,-1 20.5,4 17,5 C13,6 9,6.5 6,7.5 C2,8.5 -2,6 -2,2", col)]
+    o.append(path("M1,5 C3,2 6,2 7,6", "none", INK, 0.6))
+    # ears stand up on the card whatever the head's angle
+    for k, off in ((0, 0), (1, 3)):
+        a = math.radians(h + 12 - k * 8)
+        ex, ey = -math.sin(a) * 7.5, -math.cos(a) * 7.5
+        bx, by = -1 + off * 0.8, -4.2 + off * 0.3
+        o.append(poly([(bx - 1.8, by + 0.5), (bx + ex, by + ey), (bx + 2.2, by + 0.3)], col if k == 0 else dark))
+    o.append(circ(7, -1, 1.1, INK, "none") + circ(7.4, -1.4, 0.35, WHITE, "none"))
+    o.append(path("M16.5,1 q1,-0.8 1.8,0", "none", INK, 0.7) + path("M15,4.8 L19,3.4", "none", INK, 0.6))
+    if bridle:
+        o.append(pline([(2, -4.8), (3, 6)], bridle, 0.9) + pline([(2, -1.5), (16.5, -1.2), (16.5, 4.6)], bridle, 0.9))
+        o.append(circ(16.5, 4.4, 1, GOLD, INK, 0.4))
+    return "".join(o)
+
+
+HORSE_POSES = {
+    # neck angle above horizontal, head angle below horizontal, legs (hip, knee, hoof), tail tip and bend
+    "stand": dict(neck=60, nl=20, head=70, tail=((-26, 24), (-30, 8)), w=6.2, flow=1,
+                  fn=[(16, 4), (17, 17), (17, 30)], ff=[(11, 4), (11, 17), (10, 30)],
+                  rn=[(-16, 4), (-20, 16), (-18, 30)], rf=[(-11, 5), (-14, 17), (-12, 30)]),
+    "walk": dict(neck=56, nl=21, head=62, tail=((-30, 22), (-31, 6)), w=4.8, flow=3,
+                 fn=[(16, 4), (22, 14), (17, 22)], ff=[(11, 4), (12, 17), (13, 30)],
+                 rn=[(-16, 4), (-22, 16), (-24, 29)], rf=[(-11, 5), (-9, 17), (-5, 30)]),
+    "gallop": dict(neck=32, nl=20, head=24, tail=((-46, -4), (-36, -10)), w=4.6, flow=8,
+                   fn=[(16, 4), (28, 9), (39, 9)], ff=[(12, 5), (22, 13), (31, 18)],
+                   rn=[(-16, 4), (-29, 11), (-41, 12)], rf=[(-12, 5), (-24, 13), (-35, 19)]),
+    "charge": dict(neck=58, nl=20, head=38, tail=((-42, 14), (-36, -4)), w=4.8, flow=7,
+                   fn=[(16, 4), (27, 5), (25, 15)], ff=[(12, 4), (21, 10), (16, 15)],
+                   rn=[(-16, 4), (-15, 17), (-8, 30)], rf=[(-12, 5), (-9, 17), (-1, 28)]),
+}
+
+
+def hoof(p, q, col):
+    """Hoof at q on a leg coming from p."""
+    a = math.degrees(math.atan2(q[1] - p[1], q[0] - p[0])) - 90
+    return at(path("M-2.8,-1 L2.8,-1 L3.4,2.5 L-3.4,2.5 Z", col), q[0], q[1], 1, a)
+
+
+def horse2(pose, col, dark, mane, cloth, heavy=False):
+    P = HORSE_POSES[pose]
+    w = P["w"]
+    o = []
+    hoofc = "#4a3a2a" if col != BLACK else "#7a6a5a"
+    for leg in (P["ff"], P["rf"]):
+        o.append(limb(leg, w - 0.6, dark) + hoof(leg[1], leg[2], hoofc))
+    # tail
+    (tx, ty), (bx, by) = P["tail"]
+    o.append(path(f"M-21,-8 C{n(bx - 2)},{n(by - 3)} {n(tx - 2)},{n(ty - 3)} {n(tx)},{n(ty)} "
+                  f"C{n(tx + 3)},{n(ty + 1)} {n(bx + 4)},{n(by + 4)} -20,-3 Z", mane))
+    # body
+    o.append(ell(-14, 5, 9, 8.5, col))
+    o.append(path("M-23,-3 C-23,-12 -12,-11 -2,-10 C8,-9 12,-13 19,-9 C26,-5 26,6 20,9 C10,12 -10,12 -18,10 C-25,7 -25,1 -23,-3 Z", col))
+    o.append(path("M-22,4 C-20,9 -14,12 -8,11", "none", INK, 0.6, op="0.5"))
+    # neck and head
+    a, h = math.radians(P["neck"]), math.radians(P["head"])
+    ux, uy = math.cos(a), -math.sin(a)
+    px, py = 15 + P["nl"] * ux, -5 + P["nl"] * uy
+    nx, ny = -uy, ux  # towards the throat
+    bt, bb = (9, -9), (23, 4)
+    o.append(outlined(f"M{n(bb[0])},{n(bb[1])} Q{n(px + nx * 6 - ux * 9)},{n(py + ny * 6 - uy * 9)} {n(px + nx * 4.5)},{n(py + ny * 4.5)} "
+                      f"L{n(px - nx * 4)},{n(py - ny * 4)} Q{n(px - nx * 6 - ux * 6)},{n(py - ny * 6 - uy * 6)} {n(bt[0])},{n(bt[1])}", col))
+    o.append(at(horse_head(col, dark, RED, math.degrees(h)), px, py, 1, math.degrees(h)))
+    # mane along the crest, blown back by the speed
+    m = []
+    for i in range(6):
+        t = i / 5
+        cx_, cy_ = px - nx * 4 + (bt[0] - (px - nx * 4)) * t, py - ny * 4 + (bt[1] - (py - ny * 4)) * t
+        m.append((cx_ + nx * 0.5, cy_ + ny * 0.5))
+        if i < 5:
+            m.append((cx_ - nx * 3 - P["flow"] * 0.5 - 2, cy_ - ny * 3 + 1.5 - P["flow"] * 0.1))
+    o.append(poly(m, mane, INK, 0.8))
+    for leg in (P["fn"], P["rn"]):
+        o.append(limb(leg, w, col) + hoof(leg[1], leg[2], hoofc))
+        if heavy:
+            x, y = leg[2]
+            o.append(path(f"M{n(x - 3.5)},{n(y - 1.5)} L{n(x - 2)},{n(y - 5)} L{n(x)},{n(y - 1.8)} L{n(x + 2)},{n(y - 5)} L{n(x + 3.5)},{n(y - 1.5)} Z", WHITE))
+    # saddle cloth
+    o.append(path("M-10,-11 C-4,-12 6,-12 10,-10 L9,4 C2,6 -4,6 -10,4 Z", cloth))
+    o.append(path("M-10,4 C-4,6 2,6 9,4", "none", GOLD, 1.4))
+    return "".join(o), (px + 16 * math.cos(h), py + 16 * math.sin(h))
+
+
+def knight_art(suit, c, d, lt):
+    o = []
+    col, dark, mane = {
+        "Wands": ("#c9703a", "#8e4a22", "#5e3b21"), "Cups": (WHITE, "#cfc9bb", "#d8d2c4"),
+        "Swords": ("#e9e6df", "#bdb8ad", "#9e99a8"), "Pentacles": ("#4a3e48", "#31293a", "#1e1a24"),
+    }[suit]
+    pose = {"Wands": "charge", "Cups": "walk", "Swords": "gallop", "Pentacles": "stand"}[suit]
+    lean = {"charge": 14, "walk": 0, "gallop": 28, "stand": -2}[pose]
+    body, bit = horse2(pose, col, dark, mane, c, heavy=(pose == "stand"))
+    # the rider, in the horse's frame: saddle at (0, -11)
+    ARM = "#b2b8c6"
+    r = []
+    la = math.radians(lean)
+    hx, hy = -1, -12
+    sx, sy = hx + 16 * math.sin(la), hy - 16 * math.cos(la)
+    r.append(limb([(hx, hy), (9, -4), (7, 8)], 4.2, ARM) + path("M4,7 L11,7 L11,10 L3,10 Z", BLACK))
+    r.append(poly([(hx - 5, hy + 1), (hx + 5, hy + 2), (sx + 6 * math.cos(la), sy + 6 * math.sin(la)),
+                   (sx - 6 * math.cos(la), sy - 6 * math.sin(la))], ARM))
+    mx_, my_ = (hx + sx) / 2, (hy + sy) / 2
+    r.append(poly([(hx - 4.5, hy + 2), (hx + 5, hy + 3), (mx_ + 5 * math.cos(la), my_ + 5 * math.sin(la)),
+                   (mx_ - 5 * math.cos(la), my_ - 5 * math.sin(la))], c))
+    r.append(poly([(mx_ - 5 * math.cos(la), my_ - 5 * math.sin(la)), (mx_ + 5 * math.cos(la), my_ + 5 * math.sin(la)),
+                   (sx + 5.5 * math.cos(la), sy + 5.5 * math.sin(la)), (sx - 5.5 * math.cos(la), sy - 5.5 * math.sin(la))], c))
+    hcx, hcy = sx + 7 * math.sin(la), sy - 7 * math.cos(la)
+    # plume streaming back
+    pl = {"charge": 10, "walk": 4, "gallop": 14, "stand": 3}[pose]
+    r.append(path(f"M{n(hcx - 1)},{n(hcy - 6)} C{n(hcx - 6)},{n(hcy - 13)} {n(hcx - 10 - pl)},{n(hcy - 10 + pl * 0.4)} {n(hcx - 12 - pl)},{n(hcy - 3 + pl * 0.3)} "
+                  f"C{n(hcx - 9)},{n(hcy - 7)} {n(hcx - 5)},{n(hcy - 6)} {n(hcx - 2)},{n(hcy - 3)} Z", c))
+    r.append(head34(hcx, hcy, 5.4, None, 1))
+    r.append(path(f"M{n(hcx - 5.8)},{n(hcy + 2)} L{n(hcx - 5.8)},{n(hcy - 1.5)} A5.9,5.9 0 0 1 {n(hcx + 5.8)},{n(hcy - 1.5)} "
+                  f"L{n(hcx + 3)},{n(hcy - 1.5)} L{n(hcx - 1.8)},{n(hcy - 0.8)} L{n(hcx - 2.4)},{n(hcy + 3)} Z", ARM))
+    if suit == "Cups":
+        r.append(path(f"M{n(hcx - 4)},{n(hcy - 3)} C{n(hcx - 10)},{n(hcy - 8)} {n(hcx - 12)},{n(hcy - 4)} {n(hcx - 13)},{n(hcy - 2)} "
+                      f"C{n(hcx - 9)},{n(hcy - 2)} {n(hcx - 7)},{n(hcy)} {n(hcx - 4)},{n(hcy)} Z", WHITE))
+    # reins from the bit to the far hand
+    bx, by = bit
+    r.append(pline([(bx - 2, by - 1), (sx + 8, sy + 8)], BROWN_D, 0.9))
+    # the arm with the suit's emblem
+    if suit == "Wands":
+        hx2, hy2 = sx + 12, sy - 6
+        r.append(limb([(sx, sy + 1), (sx + 7, sy + 2), (hx2, hy2)], 3.4, ARM))
+        r.append(held(wand(), (0, 20), (hx2, hy2), 0.8, 62))
+    elif suit == "Swords":
+        hx2, hy2 = sx + 12, sy - 9
+        r.append(limb([(sx, sy + 1), (sx + 6, sy - 4), (hx2, hy2)], 3.4, ARM))
+        r.append(held(sword(), (0, -21), (hx2, hy2), 0.85, 220))
+    elif suit == "Cups":
+        hx2, hy2 = sx + 13, sy + 4
+        r.append(limb([(sx, sy + 1), (sx + 6, sy + 8), (hx2, hy2)], 3.4, ARM))
+        r.append(held(cup(), (0, 12), (hx2, hy2), 0.45))
+    else:
+        hx2, hy2 = sx + 13, sy + 1
+        r.append(limb([(sx, sy + 1), (sx + 6, sy + 9), (hx2, hy2)], 3.4, ARM))
+        r.append(held(pentacle(), (-7, 9), (hx2, hy2), 0.62))
+    r.append(hand(hx2, hy2, 1.9))
+    r.append(hand(sx + 8, sy + 8, 1.7))
+    knight = body + "".join(r)
+    x, y, s, rot = {"charge": (64, 146, 1.22, -22), "walk": (64, 158, 1.25, 0),
+                    "gallop": (70, 142, 1.2, -6), "stand": (66, 156, 1.28, 0)}[pose]
+    if pose == "gallop":
+        for yy, x0, x1 in ((120, 12, 30), (134, 10, 24), (150, 14, 34), (164, 18, 30)):
+            o.append(line(x0, yy, x1, yy, WHITE, 1.4))
+    if pose == "charge":
+        for cx_, cy_, rr in ((28, 176, 6), (38, 182, 5), (20, 184, 4.5)):
+            o.append(circ(cx_, cy_, rr, "#f3dcae", "#c9a772", 0.8))
+    o.append(at(knight, x, y, s, rot))
+    return o
 
 
 def court_art(rank, suit):
     el = ELEMENTS[SUIT_ELEMENT[suit]]
     c, d, lt = el["c"], el["d"], el["l"]
     defs, o = scene(suit)
-    if rank in ("King", "Queen"):
-        motif = {
-            "Wands": lion_mini(71, 72),
-            "Pentacles": "".join(circ(71 + dx, 66 + dy, 2.4, PURPLE, INK, 0.5) for dx, dy in ((-5, 0), (0, 0), (5, 0), (-2.5, 4.5), (2.5, 4.5), (0, 9))),
-            "Swords": butterfly(71, 70, 8, lt),
-            "Cups": fish(68, 70, 8, lt),
-        }[suit]
-        o.append(throne(71, 60, STONE, lt, motif))
-        hair = "#7a5230" if rank == "King" else ("#e3b04d" if suit in ("Wands", "Cups") else "#4a3a2a")
-        if rank == "Queen":
-            o.append(robe(71, 104, 192, 36, 76, lt))
-            o.append(robe(71, 108, 192, 26, 50, c))
-            o.append(path("M67,108 L75,108 L77,192 L65,192 Z", lt))
-            for y in (130, 150, 170):
-                o.append(circ(71, y, 1.6, GOLD, INK, 0.5))
+    if rank == "King":
+        o += king_art(suit, c, d, lt)
+    elif rank == "Queen":
+        q = queen_art(suit, c, d, lt)
+        if suit in ("Wands", "Swords"):
+            o.append(g(q, f"translate({CW} 0) scale(-1 1)"))
         else:
-            o.append(robe(71, 108, 192, 30, 64, c))
-            o.append(path("M64,108 L78,108 L80,192 L62,192 Z", lt))
-            o.append(path("M44,188 L98,188 L98,192 Q71,195 44,192 Z", WHITE))
-        if rank == "King":
-            o.append(head(71, 96, 7, hair, beard=hair))
-            o.append(crown(71, 90, 17, 8, GOLD, 3))
-        else:
-            o.append(head(71, 96, 7, hair, long_hair=True))
-            o.append(crown(71, 90, 16, 11, GOLD, 4))
-            o.append(circ(71, 78, 1.8, GOLD, INK, 0.5))
-        o.append(path("M57,106 Q71,116 85,106 L85,110 Q71,122 57,110 Z", GOLD))
-        # the suit's emblem in the right hand (viewer's left), other hand on the knee
-        if suit == "Pentacles":
-            o.append(limb([(60, 112), (56, 140), (62, 150)], 4.5, c) + limb([(82, 112), (86, 140), (80, 150)], 4.5, c))
-            o.append(emblem(suit, 71, 150, 1.0))
-            o.append(hand(60, 152) + hand(82, 152))
-        elif suit == "Cups":
-            o.append(limb([(60, 112), (52, 134), (54, 142)], 4.5, c) + hand(55, 143))
-            o.append(emblem(suit, 56, 134, 0.55))
-            o.append(limb([(82, 112), (88, 140), (84, 156)], 4.5, c) + hand(84, 157))
-            if rank == "King":
-                o.append(limb([(90, 154), (90, 126)], 1.8, GOLD) + circ(90, 125, 2.2, GOLD))
-        else:
-            o.append(limb([(60, 112), (46, 134), (44, 138)], 4.5, c) + hand(44, 139))
-            o.append(emblem(suit, 44, 120, 1.0) if suit == "Wands" else emblem(suit, 44, 108, 0.95))
-            o.append(hand(44, 139))
-            o.append(limb([(82, 112), (88, 140), (84, 156)], 4.5, c) + hand(84, 157))
-            if suit == "Wands" and rank == "Queen":
-                o.append(limb([(84, 156), (90, 134)], 1.2, LEAF) + sunflower(90, 132, 5))
-        if suit == "Wands" and rank == "Queen":
-            o.append(at(black_cat(), 100, 196, 0.9))
-        if suit == "Wands" and rank == "King":
-            o.append(salamander(100, 197))
-        if suit == "Swords":
-            o.append(butterfly(112, 62, 6, lt) + butterfly(26, 80, 5, lt))
-    else:  # Knight on horseback
-        horse_col = {"Wands": "#c9703a", "Pentacles": "#4a3a36", "Swords": WHITE, "Cups": WHITE}[suit]
-        gallop = suit in ("Wands", "Swords")
-        o.append(at(horse(horse_col, None, gallop, c, saddle=c), 66, 160, 1.1))
-        # rider in armour with a plume in the element's colour
-        o.append(path("M58,150 L74,150 L74,122 L60,122 Z", "#b2b8c6"))
-        o.append(path("M58,130 L76,130 L76,146 L58,146 Z", c))
-        o.append(circ(66, 112, 7, "#b2b8c6") + rect(62, 110, 10, 3, INK))
-        o.append(path("M64,106 C58,94 48,96 44,104 C52,100 58,102 62,108 Z", c))
-        o.append(limb([(66, 150), (74, 162), (72, 174)], 3.5, "#b2b8c6"))
+            o += q
         if suit == "Wands":
-            o.append(limb([(70, 126), (84, 124)], 3.2, "#b2b8c6") + at(wand(), 86, 112, 0.85, rot=20) + hand(85, 123))
-        elif suit == "Pentacles":
-            o.append(limb([(70, 126), (84, 128), (88, 122)], 3.2, "#b2b8c6") + at(pentacle(), 92, 112, 0.8) + hand(88, 121))
-        elif suit == "Swords":
-            o.append(limb([(70, 126), (84, 114), (88, 102)], 3.2, "#b2b8c6") + at(sword(), 96, 80, 0.9, rot=25) + hand(88, 102))
-        else:
-            o.append(limb([(70, 126), (84, 124), (90, 120)], 3.2, "#b2b8c6") + at(cup(), 94, 110, 0.5) + hand(92, 121))
-            o.append(wings(66, 110, 6, 5, WHITE))
+            o.append(at(black_cat(), 30, 197, 0.85))
+        if suit == "Swords":
+            o.append(butterfly(26, 70, 5, lt) + butterfly(40, 54, 4, lt))
+    else:
+        o += knight_art(suit, c, d, lt)
     return defs, o
 
 
@@ -1461,6 +1742,99 @@ def spiral(cx, cy, r0, r1, a0, turns, side):
     return p
 
 
+def tapered(pts_, widths, fill, samples=6):
+    """A band along the polyline pts_ whose width goes through widths (one per point)."""
+    cl, wl = [], []
+    for i in range(len(pts_) - 1):
+        (x0, y0), (x1, y1) = pts_[i], pts_[i + 1]
+        for k in range(samples):
+            t = k / samples
+            cl.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
+            wl.append(widths[i] + (widths[i + 1] - widths[i]) * t)
+    cl.append(pts_[-1])
+    wl.append(widths[-1])
+    # smooth the centre line a little
+    sm = [cl[0]] + [((cl[i - 1][0] + 2 * cl[i][0] + cl[i + 1][0]) / 4, (cl[i - 1][1] + 2 * cl[i][1] + cl[i + 1][1]) / 4)
+                    for i in range(1, len(cl) - 1)] + [cl[-1]]
+    left, right = [], []
+    for i, (x, y) in enumerate(sm):
+        a, b = sm[max(0, i - 1)], sm[min(len(sm) - 1, i + 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        L = math.hypot(dx, dy) or 1
+        nx, ny = -dy / L, dx / L
+        h = wl[i] / 2
+        left.append((x + nx * h, y + ny * h))
+        right.append((x - nx * h, y - ny * h))
+    return poly(left + right[::-1], fill), sm
+
+
+def centaur_archer(c, d, lt):
+    """A centaur drawing a bow towards the upper right; horse frame as in horse2."""
+    col, dark, mane = "#b9773f", "#8e5428", "#5e3b21"
+    o = []
+    for leg in ([(12, 4), (14, 17), (16, 30)], [(-11, 5), (-8, 17), (-3, 30)]):
+        o.append(limb(leg, 4.2, dark) + hoof(leg[1], leg[2], "#4a3a2a"))
+    o.append(path("M-21,-8 C-34,-14 -44,-6 -48,8 C-44,6 -40,10 -36,14 C-36,4 -30,-2 -20,-3 Z", mane))
+    o.append(ell(-14, 5, 9, 8.5, col))
+    o.append(path("M-23,-3 C-23,-12 -12,-11 -2,-10 C8,-9 12,-13 19,-9 C26,-5 26,6 20,9 C10,12 -10,12 -18,10 C-25,7 -25,1 -23,-3 Z", col))
+    for leg in ([(17, 4), (25, 11), (21, 19)], [(-16, 4), (-22, 16), (-25, 29)]):
+        o.append(limb(leg, 4.8, col) + hoof(leg[1], leg[2], "#4a3a2a"))
+    # the man's body rising from the horse's shoulders
+    o.append(outlined("M9,-6 C10,-14 11,-22 10,-27 C14,-30 22,-30 26,-27 C25,-20 24,-12 25,-4", SKIN))
+    o.append(path("M10,-27 C16,-22 22,-16 24.5,-8 L21,-6 C19,-14 15,-20 10,-23 Z", c))
+    o.append(limb([(14, -26), (6, -23), (12, -28)], 3.6, SKIN))  # drawing arm
+    # bow, string and arrow
+    o.append(path("M33,-51 Q52,-38 43,-15", "none", INK, 4.2) + path("M33,-51 Q52,-38 43,-15", "none", BROWN, 2.4))
+    o.append(pline([(33, -51), (12, -28), (43, -15)], INK, 0.7))
+    o.append(limb([(12, -28), (52, -40)], 1.4, "#c9a25a"))
+    o.append(poly([(57, -41.5), (50, -43.5), (51, -37.5)], "#dfe4ee"))
+    o.append(path("M12,-28 L7,-31 L9,-27.5 Z M12,-28 L7,-26 L10,-25.5 Z", RED))
+    o.append(limb([(24, -26), (34, -31), (45, -33)], 3.6, SKIN) + hand(45, -33, 2))
+    o.append(hand(12, -28, 2))
+    o.append(head34(19, -34, 5.5, "#5e3b21", 1))
+    return "".join(o)
+
+
+def sea_goat(c, d, lt):
+    """Capricorn: a goat's front half ending in a curling fish tail; faces left."""
+    goat, goat_d = "#e3d3b0", "#b59d70"
+    o = []
+    # water under the tail
+    for x0 in (-40, 4):
+        o.append(path(f"M{x0},40 q6,-4 12,0 q6,-4 12,0 q6,-4 12,0", "none", "#5da7cf", 1.6))
+    # far foreleg
+    o.append(limb([(-14, 12), (-22, 24), (-24, 34)], 4.2, goat_d) + hoof((-22, 24), (-24, 34), BLACK))
+    # fish tail
+    tail, cl = tapered([(-6, 6), (10, 16), (26, 18), (40, 10), (45, -6), (38, -20), (28, -25)], [24, 20, 16, 12, 9, 6, 3.5], c)
+    o.append(tail)
+    for i in range(3, len(cl) - 6, 3):
+        x, y = cl[i]
+        o.append(path(f"M{n(x - 3)},{n(y - 3)} Q{n(x + 1)},{n(y)} {n(x - 3)},{n(y + 3)}", "none", d, 1.1))
+    x, y = cl[-1]
+    o.append(path(f"M{n(x + 1)},{n(y)} C{n(x - 6)},{n(y - 10)} {n(x - 14)},{n(y - 10)} {n(x - 16)},{n(y - 12)} "
+                  f"C{n(x - 12)},{n(y - 4)} {n(x - 12)},{n(y + 2)} {n(x - 18)},{n(y + 8)} C{n(x - 10)},{n(y + 8)} {n(x - 4)},{n(y + 5)} {n(x + 1)},{n(y)} Z", lt))
+    o.append(path(f"M{n(x - 2)},{n(y - 1)} L{n(x - 12)},{n(y - 8)} M{n(x - 2)},{n(y + 1)} L{n(x - 12)},{n(y + 5)}", "none", d, 0.8))
+    o.append(path("M14,6 C18,-2 24,-4 28,-2 C26,2 24,6 22,12 Z", lt))  # dorsal fin
+    # goat's chest, neck and head
+    o.append(ell(-14, 6, 14, 12, goat))
+    o.append(path("M-4,-4 C-2,2 -2,12 -6,17 C-3,12 -2,0 -4,-4 Z", lt))
+    o.append(path("M-2,-6 C0,0 0,12 -4,18", "none", lt, 4) + path("M-2,-6 C0,0 0,12 -4,18", "none", d, 1))
+    o.append(outlined("M-8,-2 C-12,-10 -16,-18 -20,-26 L-30,-24 C-30,-14 -28,-6 -24,4", goat))
+    o.append(limb([(-20, 10), (-32, 16), (-38, 10)], 4.6, goat) + hoof((-32, 16), (-38, 10), BLACK))
+    # horns swept back over the head
+    for k, hc in ((1, "#d8cdb0"), (0, "#f3ead2")):
+        hd = f"M{-26 + k * 4},-29 C{-27 + k * 4},-42 {-14 + k * 4},-50 {-3 + k * 4},-40 C{0 + k * 4},-37 {-1 + k * 4},-33 {-3 + k * 4},-31"
+        o.append(path(hd, "none", INK, 6.4 - k) + path(hd, "none", hc, 4.2 - k))
+    for x_, y_ in ((-25, -38), (-20, -44), (-13, -46), (-7, -44)):
+        o.append(line(x_ - 1.2, y_ - 1.6, x_ + 1.2, y_ + 1.6, GOLD_D, 0.8))
+    o.append(path("M-20,-30 C-28,-34 -36,-30 -40,-22 L-45,-14 C-46,-11 -43,-9 -40,-10 L-33,-12 C-28,-12 -22,-16 -20,-22 C-19,-26 -19,-28 -20,-30 Z", goat))
+    o.append(ell(-15, -25, 6, 2.3, goat_d, rot=12))
+    o.append(path("M-38,-10.5 L-41,-1 L-36,-6 L-34,-11 Z", goat_d))
+    o.append(circ(-31, -23, 1.4, INK, "none") + circ(-43.5, -14, 0.7, INK, "none"))
+    o.append(path("M-43,-10.6 Q-40,-11 -37,-12", "none", INK, 0.8))
+    return "".join(o)
+
+
 def motif(key, c, d, lt):
     """Each sign's creature or symbol, drawn around the origin inside about 110 x 90."""
     o = []
@@ -1540,28 +1914,10 @@ def motif(key, c, d, lt):
             o.append(limb([(30, 12 + s * 6), (42, 12 + s * 14)], 3, c))
             o.append(path(f"M42,{12 + s * 14} C50,{12 + s * 10} 56,{12 + s * 16} 52,{12 + s * 22} L46,{12 + s * 16} Z", c))
     elif key == "sagittarius":
-        o.append(path("M-30,40 C-50,10 -44,-30 -10,-46", "none", INK, 7) + path("M-30,40 C-50,10 -44,-30 -10,-46", "none", BROWN, 4.8))
-        o.append(line(-10, -46, -30, 40, INK, 1.2))
-        o.append(limb([(-34, 0), (36, -32)], 2.4, "#c9a25a"))
-        o.append(poly([(44, -36), (32, -36), (36, -26)], "#dfe4ee"))
-        o.append(path("M-34,0 L-44,0 L-40,-4 Z M-34,0 L-42,6 L-42,1 Z", c))
-        o.append(star(30, 24, 10, fill=c))
-        o.append(star(12, 38, 5, fill=lt))
+        o.append(at(centaur_archer(c, d, lt), -6, 9, 1.15))
+        o.append(star(-44, -34, 5, fill=lt) + star(-32, -44, 3, fill=GOLD))
     elif key == "capricorn":
-        tail = [(0, 10), (18, 24), (36, 20), (44, 4), (36, -8), (26, -4)]
-        o.append(pline(tail, INK, 16) + pline(tail, c, 13.5))
-        o.append(path("M20,-8 L30,-16 L32,-2 Z", c))
-        for t in range(1, 4):
-            x, y = tail[t]
-            o.append(path(f"M{x - 4},{y - 4} Q{x},{y} {x - 4},{y + 4}", "none", d, 1))
-        o.append(ell(-6, 6, 18, 12, lt))
-        o.append(limb([(-16, 14), (-24, 30), (-18, 34)], 3.5, lt) + limb([(-6, 14), (-10, 32), (-4, 36)], 3.5, lt))
-        o.append(path("M-18,0 C-24,-10 -28,-18 -30,-24 L-20,-30 C-16,-20 -12,-10 -8,-4 Z", lt))
-        o.append(path("M-30,-24 C-36,-26 -42,-20 -40,-14 L-34,-12 C-30,-14 -26,-18 -22,-22 Z", lt))
-        o.append(path("M-40,-14 L-40,-4 L-36,-12 Z", d))
-        hp = [(-26, -30), (-22, -44), (-10, -50), (-2, -44)]
-        o.append(pline(hp, INK, 5.5) + pline(hp, "#f3ead2", 3.4))
-        o.append(circ(-32, -20, 1.4, INK, "none"))
+        o.append(sea_goat(c, d, lt))
     elif key == "aquarius":
         o.append(robe(-16, -14, 40, 18, 30, lt))
         o.append(head(-16, -27, 8, "#7a5230"))
