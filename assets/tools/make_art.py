@@ -228,7 +228,7 @@ def svg_doc(w, h, defs, body):
             f"{body}</g></svg>\n")
 
 
-def card(title, header, band, art, defs=(), band_text=PARCH, header_marks=None, two_lines=False):
+def card(title, header, band, art, defs=(), band_text=PARCH, header_marks=None, two_lines=False, diamonds=True):
     """The frame shared by every card: dark border, header strip, picture window, title band."""
     if os.environ.get("QUILLORA_ART_ONLY"):  # for the overflow check in check_bounds()
         return svg_doc(CW, CH, defs, g(art))
@@ -236,8 +236,9 @@ def card(title, header, band, art, defs=(), band_text=PARCH, header_marks=None, 
          rect(3.5, 3.5, CW - 7, CH - 7, "none", GOLD, 0.8, rx=5.5),
          rect(AX0, 8, AX1 - AX0, 14, PARCH2, GOLD_D, 0.8, rx=2)]
     o.append(TITLE.centred(header, MX, 18.8, 10.5, INK, max_w=90, track=1.2))
-    for x in (AX0 + 8, AX1 - 8):
-        o.append(poly([(x - 4, 15), (x, 11.5), (x + 4, 15), (x, 18.5)], GOLD, INK, 0.6))
+    if diamonds:
+        for x in (AX0 + 8, AX1 - 8):
+            o.append(poly([(x - 4, 15), (x, 11.5), (x + 4, 15), (x, 18.5)], GOLD, INK, 0.6))
     if header_marks:
         o.append(header_marks)
     o.append(rect(AX0, AY0, AX1 - AX0, AY1 - AY0, PARCH, "none"))
@@ -707,10 +708,21 @@ def art_moon():
     # two towers
     o.append(tower_block(20, 104, 170, 18) + tower_block(122, 104, 170, 18))
     # the path winding to the hills
-    o.append(path("M64,182 C60,170 80,168 74,160 C70,152 74,146 71,140 L73,140 C77,148 74,154 80,160 C86,168 70,172 78,182 Z", "#d8c98f"))
-    # dog and wolf howling
-    o.append(at(canine("#e9d7a8", "#b89a62"), 44, 172, 0.85))
-    o.append(at(canine("#8d8ba0", "#5d5a72"), 98, 172, 0.85, flip=True))
+    # the path: a broad band at the water's edge narrowing as it winds to the hills
+    cpts, ws = [], []
+    for i in range(29):
+        t = i / 28
+        y = 188 - 64 * t ** 0.8
+        cpts.append((71 + 9 * (1 - t) * math.sin(t * 9.5), y))
+        ws.append(32 * (1 - t) ** 1.6 + 1.2)
+    band, cl = tapered(cpts, ws, "#efdca0", 1)
+    o.append(band)
+    for i in range(2, 18, 3):
+        x, y = cl[i]
+        o.append(ell(x + (ws[i] * 0.22 if i % 2 else -ws[i] * 0.22), y, 1.4 * (1 - i / 28), 0.7 * (1 - i / 28), "#c9b276", "none"))
+    # dog and wolf howling on either side of the path
+    o.append(at(canine("#e9d7a8", "#b89a62"), 38, 174, 0.85))
+    o.append(at(canine("#8d8ba0", "#5d5a72"), 104, 174, 0.85, flip=True))
     # pool with crayfish
     o.append(path(f"M{AX0},182 C40,178 100,178 {AX1},182 L{AX1},{AY1} L{AX0},{AY1} Z", "#3f7fb4"))
     o.append(wave_lines(192, 16, 56, 8) + wave_lines(196, 86, 126, 8))
@@ -1104,6 +1116,21 @@ def art_world():
     return defs, o
 
 
+def faller(robe_c, leg_c, crowned, x, y, rot):
+    """A person tumbling down, drawn upright around the waist and turned by rot."""
+    o = [path("M-10,-30 L-12,-34 M10,-30 L12,-34", "none", WHITE, 0.8, op="0.6")]
+    o.append(limb([(-3, 6), (-8, 18), (-6, 24)], 3, leg_c) + limb([(3, 6), (9, 15), (14, 16)], 3, leg_c))
+    o.append(path("M-6,-14 C-3,-16 3,-16 6,-14 L9,8 C4,11 -4,11 -9,8 Z", robe_c))
+    o.append(path("M-9,8 C-4,11 4,11 9,8 L11,12 C4,15 -4,15 -11,12 Z", robe_c))
+    o.append(limb([(-5, -12), (-13, -20), (-17, -30)], 2.6, robe_c) + hand(-17, -31, 2))
+    o.append(limb([(5, -12), (14, -14), (20, -22)], 2.6, robe_c) + hand(20, -23, 2))
+    o.append(head(0, -21, 5.5, "#5e3b21"))
+    o.append(path("M-1.6,-17.6 Q0,-16.4 1.6,-17.6 Q0,-18.8 -1.6,-17.6 Z", INK, "none"))
+    if crowned:
+        o.append(crown(0, -25.5, 10, 5, GOLD, 3, None))
+    return at("".join(o), x, y, 1.05, rot)
+
+
 def art_tower():
     defs = [lin("sk", [(0, "#15142a"), (1, "#3a3560")])]
     o = [sky("url(#sk)")]
@@ -1126,14 +1153,32 @@ def art_tower():
     # falling yods
     for x, y in ((24, 90), (36, 110), (112, 100), (120, 124), (28, 136), (104, 140), (40, 74), (118, 84)):
         o.append(path(f"M{x},{y - 4} C{x + 2.5},{y} {x + 2},{y + 3} {x},{y + 3} C{x - 2},{y + 3} {x - 2.5},{y} {x},{y - 4} Z", "#f6c84a", INK, 0.6))
-    # two falling figures
-    o.append(g([robe(0, 0, 22, 9, 14, "#3d63b8"), circ(0, 27, 5, SKIN), crown(0, 33, 9, 4, GOLD, 3, None),
-                limb([(-4, 4), (-10, -4)], 2.4, SKIN), limb([(4, 4), (10, -2)], 2.4, SKIN),
-                limb([(-2, 0), (-4, -12)], 2.6, RED), limb([(2, 0), (6, -10)], 2.6, RED)], "translate(34 150) rotate(-30)"))
-    o.append(g([robe(0, 0, 22, 9, 14, RED), circ(0, 27, 5, SKIN),
-                limb([(-4, 4), (-10, -2)], 2.4, SKIN), limb([(4, 4), (10, -4)], 2.4, SKIN),
-                limb([(-2, 0), (-6, -10)], 2.6, "#3d63b8"), limb([(2, 0), (4, -12)], 2.6, "#3d63b8")], "translate(108 150) rotate(25)"))
+    # two people falling head first, arms flung out
+    o.append(faller("#5d86d8", RED, True, 30, 152, 160))
+    o.append(faller(RED, "#5d86d8", False, 112, 148, -158))
     return defs, o
+
+
+def wing_pair(cx, cy, fill):
+    o = []
+    for sd in (-1, 1):
+        o.append(path(f"M{cx},{cy} C{cx + sd * 6},{cy - 12} {cx + sd * 14},{cy - 14} {cx + sd * 17},{cy - 12} "
+                      f"C{cx + sd * 14},{cy - 8} {cx + sd * 15},{cy - 5} {cx + sd * 11},{cy - 3} C{cx + sd * 10},{cy} {cx + sd * 6},{cy + 2} {cx},{cy} Z", fill))
+        o.append(path(f"M{cx + sd * 6},{cy - 7} L{cx + sd * 13},{cy - 10} M{cx + sd * 6},{cy - 3} L{cx + sd * 12},{cy - 5}", "none", INK, 0.6))
+    return "".join(o)
+
+
+def bull_head(cx, cy):
+    o = [path(f"M{cx - 6},{cy - 5} C{cx - 12},{cy - 7} {cx - 13},{cy - 12} {cx - 11},{cy - 15}", "none", INK, 3.4),
+         path(f"M{cx - 6},{cy - 5} C{cx - 12},{cy - 7} {cx - 13},{cy - 12} {cx - 11},{cy - 15}", "none", "#f3ead2", 1.8),
+         path(f"M{cx + 6},{cy - 5} C{cx + 12},{cy - 7} {cx + 13},{cy - 12} {cx + 11},{cy - 15}", "none", INK, 3.4),
+         path(f"M{cx + 6},{cy - 5} C{cx + 12},{cy - 7} {cx + 13},{cy - 12} {cx + 11},{cy - 15}", "none", "#f3ead2", 1.8)]
+    o.append(ell(cx - 9, cy - 2, 4, 2, "#9a6a40", rot=20) + ell(cx + 9, cy - 2, 4, 2, "#9a6a40", rot=-20))
+    o.append(path(f"M{cx - 7},{cy - 6} C{cx - 7},{cy - 9} {cx + 7},{cy - 9} {cx + 7},{cy - 6} L{cx + 5},{cy + 6} L{cx - 5},{cy + 6} Z", "#9a6a40"))
+    o.append(ell(cx, cy + 6, 6, 4, "#d9b28a"))
+    o.append(circ(cx - 2.2, cy + 6, 0.8, INK, "none") + circ(cx + 2.2, cy + 6, 0.8, INK, "none"))
+    o.append(circ(cx - 3, cy - 2, 1, INK, "none") + circ(cx + 3, cy - 2, 1, INK, "none"))
+    return "".join(o)
 
 
 def art_wheel():
@@ -1141,11 +1186,13 @@ def art_wheel():
     o = [sky("url(#sk)")]
     for x, y in ((24, 44), (118, 44), (24, 186), (118, 186)):
         o.append(cloud(x, y + 8, 30))
-    # four creatures reading (simplified): angel, eagle, bull, lion
-    o.append(head(24, 40, 5.5, "#e3b04d") + wings(24, 46, 10, 4, WHITE))
-    o.append(circ(118, 40, 5.5, "#8a6a4a") + path("M122,40 L130,42 L122,44 Z", GOLD))
-    o.append(ell(24, 182, 7.5, 5.5, "#c9a67a") + path("M17,178 C13,172 15,170 19,174 M31,178 C35,172 33,170 29,174", "none", "#f2ead8", 1.6))
-    o.append(at(lion_head(), 118, 182, 0.42))
+    # the four winged creatures in the corners: angel, eagle, bull and lion
+    o.append(wings(24, 50, 15, 8, WHITE, "#c9c2b4") + halo(24, 41, 8.5) + robe(24, 48, 60, 9, 16, "#e8ecf6") + head(24, 41, 5.8, "#e3b04d"))
+    o.append(wing_pair(116, 48, "#8a6a4a") + ell(116, 52, 5, 7, "#8a6a4a") + circ(116, 42, 5, "#f2ead8"))
+    o.append(path("M119,40 L126,42 L123,46 L119,44 Z", GOLD) + circ(115, 41, 0.9, INK, "none"))
+    o.append(path("M112,60 L114,56 L116,60 L118,56 L120,60", "none", INK, 0.8))
+    o.append(wing_pair(24, 190, "#d7c8a8") + bull_head(24, 184))
+    o.append(wing_pair(116, 190, "#d7c8a8") + at(lion_head(), 116, 184, 0.58))
     # the wheel
     cx, cy = 71, 114
     o.append(circ(cx, cy, 38, "#e9903a") + circ(cx, cy, 28, "#f3c15a") + circ(cx, cy, 12, "#e9903a") + circ(cx, cy, 4, GOLD))
@@ -1981,7 +2028,12 @@ def suit_marks(suit):
 
 
 def planet_marks(ch):
-    return glyph(ch, AX0 + 8, 15, 9, INK) + glyph(ch, AX1 - 8, 15, 9, INK)
+    """The planet's symbol in both corners of the header, bold enough to read at 1x."""
+    o = []
+    for x in (AX0 + 7.5, AX1 - 7.5):
+        o.append(circ(x, 15, 6, INDIGO, GOLD_D, 0.7))
+        o.append(glyph(ch, x, 15, 9, GOLD, GOLD, 0.4))
+    return "".join(o)
 
 
 def build():
@@ -1991,7 +2043,7 @@ def build():
         out[f"major/{fname}.svg"] = card(title, num, INDIGO, art, defs)
     for fname, title, num, fn, ch in PLANETS:
         defs, art = fn()
-        doc = card(title, num, INDIGO, art, defs, header_marks=planet_marks(ch))
+        doc = card(title, num, INDIGO, art, defs, header_marks=planet_marks(ch), diamonds=False)
         out[f"planet/{fname}.svg"] = doc
     for i, (rank, suit) in enumerate(COURTS):
         defs, art = court_art(rank, suit)
