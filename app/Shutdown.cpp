@@ -17,10 +17,9 @@ void QuitApplication()
     if (s_quitting)
         return;
     s_quitting = true;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            window->close();
-    }
+    // Hidden windows too: the report window stays loaded while unseen.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->close();
     s_endProgram();
 }
 

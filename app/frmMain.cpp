@@ -31,8 +31,8 @@ const QStringList kCardSets = {
 const QString kIntroduction = QStringLiteral(
     "Welcome to Quillora. It helps you understand a person's character from the date of birth. "
     "Astrology and tarot are combined here: each sun sign is associated with an equivalent tarot "
-    "card, and the cards and their meanings are taken from the Rider-Waite-Smith tarot deck. "
-    "Enter a date of birth to begin.");
+    "card. The cards and their meanings come from the Quillora tarot deck, drawn for this program "
+    "after the classic tarot.");
 
 const QString kCobrandCaption = QStringLiteral(
     "Co-brand this software for your site. Give your visitors free astrology and tarot readings "

@@ -91,6 +91,7 @@ SavedReading ReadReadingFile(const QString& path)
 void SaveReadingAs(QWidget* parent)
 {
     QFileDialog dialog(parent, Look::programTitle());
+    dialog.setObjectName(QStringLiteral("CD"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QObject::tr("Rich Text Format (*.atr)"));
@@ -107,6 +108,7 @@ std::optional<SavedReading> AskForSavedReading(QWidget* parent)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QObject::tr("Astrology Tarot (*.atr)"));
+    dialog.setDefaultSuffix(QStringLiteral("atr"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString path = dialog.selectedFiles().value(0);

@@ -296,7 +296,7 @@ void frmAstroTarotResult::createPlanetPage(QWidget* page)
 
 void frmAstroTarotResult::createBottomBand(QWidget* client)
 {
-    auto* band = new QWidget(client);
+    auto* band = new QFrame(client);
     band->setObjectName(QStringLiteral("Frame5"));
     band->setGeometry(Look::twipRect(-30, 6510, 11750, 1125));
 

@@ -1,0 +1,137 @@
+// The five picture lists: their order and keys, the size of every picture at
+// ordinary and high pixel density, and which pictures are shared.
+#include <QtTest>
+
+#include "modAstroTarot.h"
+#include "result/ImageList.h"
+
+using namespace modAstroTarot;
+using Pictures = ImageList::Pictures;
+Q_DECLARE_METATYPE(ImageList::Pictures)
+
+namespace {
+
+template <typename Row>
+QStringList names(std::span<const Row> table, std::string_view Row::*field)
+{
+    QStringList result;
+    for (const auto& row : table)
+        result << QString::fromLatin1(row.*field);
+    return result;
+}
+
+template <std::size_t N>
+QStringList names(const std::array<std::string_view, N>& list)
+{
+    QStringList result;
+    for (std::string_view name : list)
+        result << QString::fromLatin1(name);
+    return result;
+}
+
+} // namespace
+
+class ImageListsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LoadTarotTables(); }
+    void init() { QTest::failOnWarning(QRegularExpression(".*")); }
+
+    void keysFollowTheTables_data();
+    void keysFollowTheTables();
+    void everyPictureIsDrawnAtItsSize_data();
+    void everyPictureIsDrawnAtItsSize();
+    void onlyThePlanetTrumpsAreShared();
+};
+
+void ImageListsTest::keysFollowTheTables_data()
+{
+    QTest::addColumn<Pictures>("pictures");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("major") << Pictures::Major << "imgMajor" << names(MajorArcanaTable, &MajorCard::Name);
+    QTest::newRow("minor") << Pictures::Minor << "imgMinor" << names(MinorArcanaTable, &MinorCard::Name);
+    QTest::newRow("element") << Pictures::Element << "imgElement" << names(Element);
+    QTest::newRow("planet") << Pictures::Planet << "imgPlanet" << names(Planet);
+    QTest::newRow("sun sign") << Pictures::SunSign << "imgSunSign" << names(ZodiacSign);
+}
+
+void ImageListsTest::keysFollowTheTables()
+{
+    QFETCH(Pictures, pictures);
+    QFETCH(QString, name);
+    QFETCH(QStringList, keys);
+
+    const ImageList list(pictures, nullptr);
+    QCOMPARE(list.objectName(), name);
+    QCOMPARE(list.count(), keys.size());
+    for (int position = 1; position <= list.count(); ++position) {
+        QCOMPARE(list.key(position), keys[position - 1]);
+        QCOMPARE(list.position(keys[position - 1]), position);
+    }
+    QCOMPARE(list.position("aries"), 0);
+    QVERIFY(list.picture(0).isNull());
+    QVERIFY(list.picture(list.count() + 1).isNull());
+}
+
+void ImageListsTest::everyPictureIsDrawnAtItsSize_data()
+{
+    QTest::addColumn<Pictures>("pictures");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("pixelRatio");
+    for (qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = QByteArray::number(ratio) + "x";
+        QTest::newRow("major " + at) << Pictures::Major << QSize(142, 250) << ratio;
+        QTest::newRow("minor " + at) << Pictures::Minor << QSize(142, 250) << ratio;
+        QTest::newRow("element " + at) << Pictures::Element << QSize(142, 250) << ratio;
+        QTest::newRow("planet " + at) << Pictures::Planet << QSize(142, 250) << ratio;
+        QTest::newRow("sun sign " + at) << Pictures::SunSign << QSize(200, 200) << ratio;
+    }
+}
+
+void ImageListsTest::everyPictureIsDrawnAtItsSize()
+{
+    QFETCH(Pictures, pictures);
+    QFETCH(QSize, size);
+    QFETCH(qreal, pixelRatio);
+
+    const ImageList list(pictures, nullptr);
+    QCOMPARE(list.pictureSize(), size);
+    for (int position = 1; position <= list.count(); ++position) {
+        const QPixmap picture = list.picture(position, pixelRatio);
+        QVERIFY2(!picture.isNull(), qPrintable(list.key(position)));
+        QCOMPARE(picture.size(), size * pixelRatio);
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(size));
+        // Something is drawn in the middle: not an empty or failed picture.
+        const QImage image = picture.toImage();
+        QVERIFY2(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0, qPrintable(list.key(position)));
+    }
+}
+
+void ImageListsTest::onlyThePlanetTrumpsAreShared()
+{
+    const ImageList major(Pictures::Major, nullptr);
+    const ImageList planet(Pictures::Planet, nullptr);
+    // Sun, Venus and Moon show the Sun, the Empress and the Moon of the major list.
+    const QList<std::pair<int, int>> shared = {{3, 7}, {6, 10}, {7, 5}};
+    for (const auto& [planetPosition, majorPosition] : shared)
+        QCOMPARE(planet.picture(planetPosition).cacheKey(), major.picture(majorPosition).cacheKey());
+
+    // Every other picture of all five lists is a picture of its own.
+    QSet<QByteArray> seen;
+    int pictureCount = 0;
+    for (Pictures pictures : {Pictures::Major, Pictures::Minor, Pictures::Element, Pictures::Planet,
+                              Pictures::SunSign}) {
+        const ImageList list(pictures, nullptr);
+        for (int position = 1; position <= list.count(); ++position) {
+            const QImage image = list.picture(position).toImage();
+            seen.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+            ++pictureCount;
+        }
+    }
+    QCOMPARE(seen.size(), pictureCount - int(shared.size()));
+}
+
+QTEST_MAIN(ImageListsTest)
+#include "tst_imagelists.moc"
