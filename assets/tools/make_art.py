@@ -1575,11 +1575,12 @@ def knight_art(suit, c, d, lt):
     r.append(limb([(hx, hy), (9, -4), (7, 8)], 4.2, ARM) + path("M4,7 L11,7 L11,10 L3,10 Z", BLACK))
     r.append(poly([(hx - 5, hy + 1), (hx + 5, hy + 2), (sx + 6 * math.cos(la), sy + 6 * math.sin(la)),
                    (sx - 6 * math.cos(la), sy - 6 * math.sin(la))], ARM))
-    mx_, my_ = (hx + sx) / 2, (hy + sy) / 2
-    r.append(poly([(hx - 4.5, hy + 2), (hx + 5, hy + 3), (mx_ + 5 * math.cos(la), my_ + 5 * math.sin(la)),
-                   (mx_ - 5 * math.cos(la), my_ - 5 * math.sin(la))], c))
-    r.append(poly([(mx_ - 5 * math.cos(la), my_ - 5 * math.sin(la)), (mx_ + 5 * math.cos(la), my_ + 5 * math.sin(la)),
-                   (sx + 5.5 * math.cos(la), sy + 5.5 * math.sin(la)), (sx - 5.5 * math.cos(la), sy - 5.5 * math.sin(la))], c))
+    ca, sa = math.cos(la), math.sin(la)
+    r.append(path(f"M{n(hx - 6)},{n(hy + 2)} L{n(hx + 6)},{n(hy + 3)} "
+                  f"C{n(hx + 5 + sa * 6)},{n(hy - 4)} {n(sx + 6 * ca - sa * 4)},{n(sy + 6 * sa + ca * 4)} {n(sx + 5 * ca)},{n(sy + 5 * sa)} "
+                  f"L{n(sx - 5 * ca)},{n(sy - 5 * sa)} C{n(sx - 5 * ca - sa * 4)},{n(sy - 5 * sa + ca * 4)} {n(hx - 5)},{n(hy - 4)} {n(hx - 6)},{n(hy + 2)} Z", c))
+    bx_, by_ = hx + 5 * sa, hy - 5 * ca
+    r.append(line(bx_ - 5 * ca, by_ - 5 * sa, bx_ + 5 * ca, by_ + 5 * sa, GOLD, 1.4))
     hcx, hcy = sx + 7 * math.sin(la), sy - 7 * math.cos(la)
     # plume streaming back
     pl = {"charge": 10, "walk": 4, "gallop": 14, "stand": 3}[pose]
@@ -1596,9 +1597,9 @@ def knight_art(suit, c, d, lt):
     r.append(pline([(bx - 2, by - 1), (sx + 8, sy + 8)], BROWN_D, 0.9))
     # the arm with the suit's emblem
     if suit == "Wands":
-        hx2, hy2 = sx + 12, sy - 6
-        r.append(limb([(sx, sy + 1), (sx + 7, sy + 2), (hx2, hy2)], 3.4, ARM))
-        r.append(held(wand(), (0, 20), (hx2, hy2), 0.8, 62))
+        hx2, hy2 = sx + 13, sy - 2
+        r.append(limb([(sx, sy + 1), (sx + 7, sy + 3), (hx2, hy2)], 3.4, ARM))
+        r.append(held(wand(), (0, 26), (hx2, hy2), 0.8, 58))
     elif suit == "Swords":
         hx2, hy2 = sx + 12, sy - 9
         r.append(limb([(sx, sy + 1), (sx + 6, sy - 4), (hx2, hy2)], 3.4, ARM))
