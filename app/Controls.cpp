@@ -45,6 +45,14 @@ LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& capt
     return link;
 }
 
+LinkLabel* AddCentredPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+                              const QFont& font, const QColor& color, const QString& pageKey)
+{
+    LinkLabel* link = AddPageLink(parent, name, caption, box, font, color, pageKey);
+    link->setAlignment(Qt::AlignCenter);
+    return link;
+}
+
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, const QRect& box)
 {
     auto* button = new QPushButton(caption, parent);

@@ -24,6 +24,10 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption,
 LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
                        const QFont& font, const QColor& color, const QString& pageKey);
 
+// The same, with its caption centred in the box.
+LinkLabel* AddCentredPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+                              const QFont& font, const QColor& color, const QString& pageKey);
+
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, const QRect& box);
 
 // A picture box.

@@ -38,19 +38,14 @@ const QString kCobrandCaption = QStringLiteral(
     "Co-brand this software for your site. Give your visitors free astrology and tarot readings "
     "under your own name. Click Here for more info on co-branding.");
 
+// The input window's links are bold and underlined.
+QFont linkFont()
+{
+    return Look::verdana(8.25, Look::Bold | Look::Underlined);
+}
+
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2050;
-
-// The input window's links are white or blue, bold, underlined and centred.
-LinkLabel* addLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
-                   const QColor& color, const QString& pageKey)
-{
-    LinkLabel* link = AddPageLink(parent, name, caption, box,
-                                  Look::verdana(8.25, Look::Bold | Look::Underlined), color, pageKey);
-    link->setAlignment(Qt::AlignCenter);
-    link->setWordWrap(true);
-    return link;
-}
 
 QComboBox* addList(QWidget* parent, const QString& name, const QRect& box)
 {
@@ -105,10 +100,12 @@ void frmMain::createMenus()
 
 void frmMain::createControls(QWidget* client)
 {
-    Label14 = addLink(client, QStringLiteral("Label14"), tr("Visit the most popular astrology forum"),
-                      Look::twipRect(540, 0, 4845, 195), Look::White, QStringLiteral("home-page"));
-    Label3 = addLink(client, QStringLiteral("Label3"), tr("Click here to visit our web site"),
-                     Look::twipRect(720, 240, 4485, 195), Look::White, QStringLiteral("home-page"));
+    Label14 = AddCentredPageLink(client, QStringLiteral("Label14"), tr("Visit the most popular astrology forum"),
+                                 Look::twipRect(540, 0, 4845, 195), linkFont(), Look::White,
+                                 QStringLiteral("home-page"));
+    Label3 = AddCentredPageLink(client, QStringLiteral("Label3"), tr("Click here to visit our web site"),
+                                Look::twipRect(720, 240, 4485, 195), linkFont(), Look::White,
+                                QStringLiteral("home-page"));
 
     CaptionLabel* introduction = AddLabel(client, QStringLiteral("Label2"), kIntroduction,
                                           Look::twipRect(75, 500, 5775, 1215),
@@ -170,13 +167,14 @@ void frmMain::createBranding(QWidget* client)
     // The two links lie exactly on top of each other; the fully-branded one is
     // in front until CoBrand_Randomize says otherwise.
     const QRect box = Look::twipRect(120, 165, 5625, 855);
-    lblCobrand = addLink(band, QStringLiteral("lblCobrand"), kCobrandCaption, box, Look::Blue,
-                         QStringLiteral("co-brand"));
-    lblFullBrand = addLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), box, Look::Blue,
-                           QStringLiteral("fully-branded"));
+    lblCobrand = AddCentredPageLink(band, QStringLiteral("lblCobrand"), kCobrandCaption, box, linkFont(),
+                                    Look::Blue, QStringLiteral("co-brand"));
+    lblFullBrand = AddCentredPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), box,
+                                      linkFont(), Look::Blue, QStringLiteral("fully-branded"));
     lblCobrand->setFocusPolicy(Qt::NoFocus);
     // Opaque, so that the one in front hides the other.
     for (LinkLabel* link : {lblCobrand, lblFullBrand}) {
+        link->setWordWrap(true);
         link->setBackgroundRole(QPalette::Button);
         link->setAutoFillBackground(true);
     }
@@ -184,10 +182,10 @@ void frmMain::createBranding(QWidget* client)
 
 void frmMain::setTabOrder()
 {
-    const QWidget* order[] = {txtName, cboMonth, cboDate, cboYear, cboTarotCards, cmdCalculate,
+    QWidget* const order[] = {txtName, cboMonth, cboDate, cboYear, cboTarotCards, cmdCalculate,
                               Label3, Label14, cmdOpen, lblCobrand, lblFullBrand};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void frmMain::fillLists()

@@ -19,14 +19,6 @@ namespace {
 
 QString s_pdfTarget;
 
-LinkLabel* addCentredLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
-                          const QColor& color, const QFont& font)
-{
-    LinkLabel* link = AddLink(parent, name, caption, box, font, color);
-    link->setAlignment(Qt::AlignCenter);
-    return link;
-}
-
 // Nothing when there is no printer to print on.
 std::unique_ptr<QPrinter> reportPrinter()
 {
@@ -58,13 +50,10 @@ frmSave::frmSave(QWidget* parent)
 void frmSave::addLinks()
 {
     const QFont linkFont = Look::verdana(8.25, Look::Underlined);
-    auto* forum = addCentredLink(this, QStringLiteral("Label14"),
-                                 tr("The most popular tarot discussion forum"),
-                                 Look::twipRect(1747, 0, 4230, 195), Look::Yellow, linkFont);
-    auto* site = addCentredLink(this, QStringLiteral("Label1"), tr("Visit our web site"),
-                                Look::twipRect(1867, 180, 3990, 195), Look::Yellow, linkFont);
-    connect(forum, &LinkLabel::clicked, this, &frmSave::openHomePage);
-    connect(site, &LinkLabel::clicked, this, &frmSave::openHomePage);
+    AddCentredPageLink(this, QStringLiteral("Label14"), tr("The most popular tarot discussion forum"),
+                       Look::twipRect(1747, 0, 4230, 195), linkFont, Look::Yellow, QStringLiteral("home-page"));
+    AddCentredPageLink(this, QStringLiteral("Label1"), tr("Visit our web site"),
+                       Look::twipRect(1867, 180, 3990, 195), linkFont, Look::Yellow, QStringLiteral("home-page"));
 }
 
 void frmSave::addReportBox()
@@ -97,12 +86,11 @@ void frmSave::addBrandFrame()
     frame->setPalette(palette);
     frame->setAutoFillBackground(true);
 
-    auto* brand = addCentredLink(frame, QStringLiteral("lblFullBrand"),
-                                 modHelp::FullBrandCaption(),
-                                 Look::twipRect(120, 165, 7425, 615), Look::Blue,
-                                 Look::verdana(8.25, Look::Bold | Look::Underlined));
+    LinkLabel* brand = AddCentredPageLink(frame, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(),
+                                          Look::twipRect(120, 165, 7425, 615),
+                                          Look::verdana(8.25, Look::Bold | Look::Underlined), Look::Blue,
+                                          QStringLiteral("fully-branded"));
     brand->setWordWrap(true);
-    connect(brand, &LinkLabel::clicked, this, [] { modHelp::OpenWebPage(QStringLiteral("fully-branded")); });
 }
 
 void frmSave::LoadReport(const std::vector<modAstroTarot::ReportRun>& report)
@@ -146,9 +134,4 @@ void frmSave::cmdPrint_Click()
     RTB->setTextCursor(cursor);
     if (const std::unique_ptr<QPrinter> printer = reportPrinter())
         RTB->document()->print(printer.get());
-}
-
-void frmSave::openHomePage()
-{
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
 }

@@ -30,7 +30,6 @@ protected:
 private slots:
     void cmdSave_Click();
     void cmdPrint_Click();
-    void openHomePage();
 
 private:
     void addLinks();

@@ -117,11 +117,10 @@ frmAstroTarotResult::frmAstroTarotResult(QWidget* parent)
     imgSunSign = new ImageList(ImageList::Pictures::SunSign, this);
 
     createMenus();
-    AddPageLink(client, QStringLiteral("Label14"),
-                tr("The most popular astrology and tarot discussion forum: visit our web site"),
-                Look::twipRect(1095, 60, 9465, 195), Look::verdana(8.25, Look::Bold | Look::Underlined),
-                Look::Yellow, QStringLiteral("home-page"))
-        ->setAlignment(Qt::AlignCenter);
+    AddCentredPageLink(client, QStringLiteral("Label14"),
+                       tr("The most popular astrology and tarot discussion forum: visit our web site"),
+                       Look::twipRect(1095, 60, 9465, 195), Look::verdana(8.25, Look::Bold | Look::Underlined),
+                       Look::Yellow, QStringLiteral("home-page"));
     createPages(client);
     createBottomBand(client);
 }

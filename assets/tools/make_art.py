@@ -287,25 +287,24 @@ def cloud(cx, cy, w, fill=WHITE):
                 f"C{n(cx + w / 2.6)},{n(cy - h * 1.1)} {n(cx + w / 2)},{n(cy - h * 0.5)} {n(cx + w / 2)},{n(cy)} Z", fill)
 
 
-def waves(y, x0=AX0, x1=AX1, fill=WATER, amp=2.0, step=12):
+def wave_crests(y, x0, x1, step, amp):
+    """Path data of a row of wave crests from x0 to x1 along y."""
     d = f"M{n(x0)},{n(y)}"
     x = x0
     while x < x1 - 0.01:
         nx = min(x + step, x1)
         d += f" Q{n((x + nx) / 2)},{n(y - amp)} {n(nx)},{n(y)}"
         x = nx
-    d += f" L{n(x1)},{AY1} L{n(x0)},{AY1} Z"
+    return d
+
+
+def waves(y, x0=AX0, x1=AX1, fill=WATER, amp=2.0, step=12):
+    d = wave_crests(y, x0, x1, step, amp) + f" L{n(x1)},{AY1} L{n(x0)},{AY1} Z"
     return path(d, fill)
 
 
 def wave_lines(y, x0, x1, step=10, amp=1.5, stroke="#ffffff", sw=0.8):
-    d = f"M{n(x0)},{n(y)}"
-    x = x0
-    while x < x1 - 0.01:
-        nx = min(x + step, x1)
-        d += f" Q{n((x + nx) / 2)},{n(y - amp)} {n(nx)},{n(y)}"
-        x = nx
-    return path(d, "none", stroke, sw)
+    return path(wave_crests(y, x0, x1, step, amp), "none", stroke, sw)
 
 
 # ---------------------------------------------------------------- people
