@@ -7,7 +7,6 @@
 #include "FormInstance.h"
 #include "Look.h"
 #include "Messages.h"
-#include "Shutdown.h"
 #include "frmMain.h"
 #include "links/UpdateReminder.h"
 

@@ -1,6 +1,5 @@
 #include "frmAstroTarotResult.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenuBar>
