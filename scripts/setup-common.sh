@@ -1,28 +1,31 @@
-# Shared by scripts/run and scripts/test: installs what Quillora needs to build
-# (and, with QUILLORA_TEST_TOOLS=1, to test) when it is missing, then
-# configures and builds the project in build/.
+# Shared by the scripts: installs what Quillora needs when it is missing, and
+# configures and builds the project.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$repo/build"
 
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-dejavu-core)
-if [[ "${QUILLORA_TEST_TOOLS:-0}" == 1 ]]; then
-    packages+=(poppler-utils)
-fi
+build_packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-dejavu-core)
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-        || missing+=("$package")
-done
-if ((${#missing[@]})); then
+# Installs those of the given Debian packages that are not installed yet.
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}"
-    sudo=""
+    local sudo=""
     [[ $(id -u) -ne 0 ]] && sudo="sudo"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+}
 
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# build_quillora <folder> [cmake options...]
+build_quillora() {
+    local folder="$1"
+    shift
+    cmake -S "$repo" -B "$folder" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)"
+}
