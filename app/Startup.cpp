@@ -10,8 +10,8 @@
 #include "frmMain.h"
 #include "links/UpdateReminder.h"
 
-SingleInstance::SingleInstance()
-    : m_lock(std::make_unique<QLockFile>(lockPath()))
+SingleInstance::SingleInstance(const QString& lockPath)
+    : m_lock(std::make_unique<QLockFile>(lockPath))
 {
     // Held for the whole run: only a dead owner makes it stale.
     m_lock->setStaleLockTime(0);
@@ -19,7 +19,7 @@ SingleInstance::SingleInstance()
 
 bool SingleInstance::tryLock()
 {
-    return m_lock->tryLock(0);
+    return m_lock->tryLock(0) || m_lock->error() != QLockFile::LockFailedError;
 }
 
 QString SingleInstance::lockPath()

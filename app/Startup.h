@@ -10,7 +10,10 @@
 // leaves a lock that the next start recognises as stale.
 class SingleInstance {
 public:
-    SingleInstance();
+    explicit SingleInstance(const QString& lockPath = SingleInstance::lockPath());
+    // Takes the lock. False only when another running copy holds it: a lock
+    // that cannot be written at all (no runtime folder, a read-only one) says
+    // nothing about other copies and must not keep the program from starting.
     bool tryLock();
     static QString lockPath();
 

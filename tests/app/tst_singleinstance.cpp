@@ -1,5 +1,6 @@
-// One copy per user: a second start is refused while the first runs, and a
-// copy that was killed does not block the next start.
+// One copy per user: a second start is refused while the first runs, a copy
+// that was killed does not block the next start, and a lock that cannot be
+// written does not keep the program from starting.
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
@@ -15,6 +16,8 @@ private slots:
     void secondCopyIsRefusedAndFirstKeepsRunning();
     void killedCopyDoesNotBlockTheNextStart();
     void lockIsPerUserAndReleasedOnExit();
+    void unwritableLockStillStarts_data();
+    void unwritableLockStillStarts();
 
 private:
     // Starts the real program and waits until it holds its lock.
@@ -76,6 +79,55 @@ void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
     }
     SingleInstance again;
     QVERIFY(again.tryLock());
+}
+
+// A folder this process cannot write in, even as root (whom the mode bits do
+// not stop): a read-only file system if the machine offers one.
+static QString readOnlyFolder(const QTemporaryDir& scratch)
+{
+    const QString folder = scratch.filePath(QStringLiteral("read-only"));
+    QDir().mkdir(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    for (const QString& candidate : {folder, QStringLiteral("/sys")}) {
+        QFile probe(QDir(candidate).filePath(QStringLiteral("probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return candidate;
+        probe.remove();
+    }
+    return {};
+}
+
+void SingleInstanceTest::unwritableLockStillStarts_data()
+{
+    QTest::addColumn<QString>("folderKind");
+    QTest::newRow("folder that cannot exist") << "under a file";
+    QTest::newRow("read-only folder") << "read-only";
+}
+
+void SingleInstanceTest::unwritableLockStillStarts()
+{
+    QFETCH(QString, folderKind);
+    QTemporaryDir scratch;
+    QString folder;
+    if (folderKind == "under a file") {
+        QFile file(scratch.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        folder = file.fileName();
+    } else {
+        folder = readOnlyFolder(scratch);
+        if (folder.isEmpty())
+            QSKIP("no folder here is read-only for this user");
+    }
+
+    ProgramEnds ends;
+    SingleInstance instance(QDir(folder).filePath(QStringLiteral("quillora.lock")));
+    ModalAnswers answers;
+    answers.messageAnswer = QMessageBox::No;
+    QVERIFY(StartQuillora(instance));
+    QVERIFY(FormInstance<frmMain>::ifLoaded());
+    for (const SeenMessage& message : answers.messages)
+        QCOMPARE_NE(message.text, "Application is already running");
+    closeAllWindows(ends);
 }
 
 QTEST_MAIN(SingleInstanceTest)
