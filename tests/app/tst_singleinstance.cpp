@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
+#include "support/ScratchFolders.h"
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
@@ -81,22 +82,6 @@ void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
     QVERIFY(again.tryLock());
 }
 
-// A folder this process cannot write in, even as root (whom the mode bits do
-// not stop): a read-only file system if the machine offers one.
-static QString readOnlyFolder(const QTemporaryDir& scratch)
-{
-    const QString folder = scratch.filePath(QStringLiteral("read-only"));
-    QDir().mkdir(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    for (const QString& candidate : {folder, QStringLiteral("/sys")}) {
-        QFile probe(QDir(candidate).filePath(QStringLiteral("probe")));
-        if (!probe.open(QIODevice::WriteOnly))
-            return candidate;
-        probe.remove();
-    }
-    return {};
-}
-
 void SingleInstanceTest::unwritableLockStillStarts_data()
 {
     QTest::addColumn<QString>("folderKind");
@@ -108,16 +93,9 @@ void SingleInstanceTest::unwritableLockStillStarts()
 {
     QFETCH(QString, folderKind);
     QTemporaryDir scratch;
-    QString folder;
-    if (folderKind == "under a file") {
-        QFile file(scratch.filePath(QStringLiteral("file")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        folder = file.fileName();
-    } else {
-        folder = readOnlyFolder(scratch);
-        if (folder.isEmpty())
-            QSKIP("no folder here is read-only for this user");
-    }
+    const QString folder = folderKind == "under a file" ? impossibleFolder(scratch) : readOnlyFolder(scratch);
+    if (folder.isEmpty())
+        QSKIP("no folder here is read-only for this user");
 
     ProgramEnds ends;
     SingleInstance instance(QDir(folder).filePath(QStringLiteral("quillora.lock")));
