@@ -2,14 +2,13 @@
 // dialogs with their messages.
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "support/ModalAnswers.h"
+#include "support/ReadingFiles.h"
+#include "support/ScratchFolders.h"
 #include "modAstroTarot.h"
 #include "report/ReadingFile.h"
-#include "report/Scrambler.h"
 
 using namespace modHelp;
 
@@ -25,48 +24,6 @@ void setReading(int year, const char* month, int day, int cardSet)
     modAstroTarot::BirthDay = std::int16_t(day);
     modAstroTarot::CardSetChoice = std::int16_t(cardSet);
 }
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray scrambledLines(std::initializer_list<QByteArray> lines, const QByteArray& lineEnd)
-{
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += QByteArray::fromStdString(ScrambleText(line.toStdString())) + lineEnd;
-    return bytes;
-}
-
-// Writing a file larger than this fails part way, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -286,23 +243,33 @@ void ReadingFileTest::replacingAFileAsksFirst()
 
 void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile_data()
 {
+    QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("diskFull");
 
     // Permissions do not stop root; a folder that is a file stops everyone.
-    QTest::newRow("folder is a file") << "old.atr/reading.atr" << false;
-    QTest::newRow("disk full while writing") << "old.atr" << true;
+    QTest::newRow("folder is a file") << false << "old.atr/reading.atr" << false;
+    QTest::newRow("disk full while writing") << false << "old.atr" << true;
+    QTest::newRow("read-only folder") << true << "reading.atr" << false;
 }
 
 void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
 {
+    QFETCH(bool, readOnlyFolder);
     QFETCH(QString, target);
     QFETCH(bool, diskFull);
 
     writeBytes(path("old.atr"), "old");
+    const QString folder = readOnlyFolder ? ::readOnlyFolder(*m_dir) : m_dir->path();
+    if (folder.isEmpty())
+        QSKIP("no folder here is read-only for this user");
+    const auto entries = [&folder] {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const QStringList before = entries();
     ModalAnswers answers;
     answers.messageAnswer = QMessageBox::Yes; // replace old.atr
-    answers.typeFileName(m_dir->path(), target);
+    answers.typeFileName(folder, target);
     {
         std::optional<FileSizeLimit> limit;
         if (diskFull)
@@ -316,8 +283,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(said.title, "Quillora");
     QCOMPARE(said.text, "The reading could not be saved.");
     QCOMPARE(contents(path("old.atr")), QByteArray("old"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"old.atr"});
+    QCOMPARE(entries(), before);
 }
 
 void ReadingFileTest::opensTheChosenFile()

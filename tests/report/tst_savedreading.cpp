@@ -5,34 +5,41 @@
 #include <QTabBar>
 #include <sys/stat.h>
 
-#include "support/ModalAnswers.h"
-#include "report/Scrambler.h"
 #include "report/frmSave.h"
+#include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
+#include "support/ReadingFiles.h"
 
 using namespace modAstroTarot;
 
 namespace {
 
-QByteArray scrambledLines(std::initializer_list<QByteArray> lines, const QByteArray& lineEnd = "\r\n")
+// Qt's own file dialog, when the chosen name does not lead to a file.
+const QString DialogFileNotFound = QStringLiteral("x.atr\nFile not found.\nPlease verify the correct file name was given.");
+
+void makeOddFile(const QString& kind, const QString& path, const QByteArray& bytes)
 {
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += QByteArray::fromStdString(modHelp::ScrambleText(line.toStdString())) + lineEnd;
-    return bytes;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "loop") {
+        const QString other = QFileInfo(path).dir().filePath("y.atr");
+        QVERIFY(QFile::link(path, other));
+        QVERIFY(QFile::link(other, path));
+    } else {
+        writeBytes(path, bytes);
+        if (kind == "sparse")
+            QVERIFY(QFile::resize(path, qint64(2) << 30));
+    }
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
+// The most memory the process has held so far.
+long peakMemoryKiB()
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // Shows the report window from the result window's Save, runs `inside` while
@@ -162,7 +169,7 @@ void SavedReadingTest::capitalExtensionIsRefused()
 
 void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
 {
-    QTest::addColumn<QString>("kind");    // "file", "folder" or "fifo"
+    QTest::addColumn<QString>("kind"); // how x.atr is made: see makeOddFile()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("shown");      // the reading is shown
@@ -188,6 +195,11 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
     // The dialog opens a folder instead of choosing it; it is then cancelled.
     QTest::newRow("folder") << "folder" << QByteArray() << QStringList() << false;
     QTest::newRow("FIFO") << "fifo" << QByteArray() << noCardSet << false;
+    // Only the first few kilobytes are read: the reading at the start is found.
+    QTest::newRow("2 GB sparse file") << "sparse" << june << QStringList() << true;
+    QTest::newRow("deleted between choosing and reading") << "deleted" << june << noCardSet << false;
+    // The dialog refuses a name that leads nowhere and is then cancelled.
+    QTest::newRow("symbolic link loop") << "loop" << QByteArray() << QStringList{DialogFileNotFound} << false;
 }
 
 void SavedReadingTest::oddFilesLeaveTheInputWindowWorking()
@@ -198,18 +210,19 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking()
     QFETCH(bool, shown);
 
     const QString path = m_dir->filePath("x.atr");
-    if (kind == "folder")
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == "fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
-        writeBytes(path, bytes);
+    makeOddFile(kind, path, bytes);
 
     frmMain* input = openInputWindow();
     QVERIFY(input);
     ModalAnswers answers;
-    answers.typeFileName(m_dir->path(), "x.atr");
+    const auto deleteIfAsked = [&] {
+        if (kind == "deleted")
+            QFile::remove(path);
+    };
+    answers.typeFileName(m_dir->path(), "x.atr", deleteIfAsked);
+    const long peakBefore = peakMemoryKiB();
     QTest::mouseClick(child<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
+    QCOMPARE_LT(peakMemoryKiB() - peakBefore, 64 * 1024);
 
     QStringList said;
     for (const SeenMessage& message : answers.messages)

@@ -41,10 +41,10 @@ public:
     }
 
     // In the next file dialog, goes to the folder, types the name there and
-    // presses Enter.
-    void typeFileName(const QString& folder, const QString& name)
+    // presses Enter; then runs `afterChoosing`, before the program goes on.
+    void typeFileName(const QString& folder, const QString& name, std::function<void()> afterChoosing = {})
     {
-        m_fileAnswer = [folder, name](QFileDialog* dialog) {
+        m_fileAnswer = [folder, name, afterChoosing](QFileDialog* dialog) {
             dialog->setDirectory(folder);
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit);
@@ -53,6 +53,8 @@ public:
             if (edit->completer())
                 edit->completer()->popup()->hide();
             QTest::keyClick(edit, Qt::Key_Return);
+            if (afterChoosing)
+                afterChoosing();
         };
     }
 
