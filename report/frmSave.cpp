@@ -126,12 +126,15 @@ void frmSave::cmdSave_Click()
 }
 
 // Always the whole report, whatever was selected; a printer that fails says
-// nothing, as does the lack of one.
+// nothing. Without a printer the click leaves the window exactly as it was,
+// selection included.
 void frmSave::cmdPrint_Click()
 {
+    const std::unique_ptr<QPrinter> printer = reportPrinter();
+    if (!printer)
+        return;
     QTextCursor cursor = RTB->textCursor();
     cursor.clearSelection();
     RTB->setTextCursor(cursor);
-    if (const std::unique_ptr<QPrinter> printer = reportPrinter())
-        RTB->document()->print(printer.get());
+    RTB->document()->print(printer.get());
 }
