@@ -8,12 +8,18 @@
 
 namespace {
 
-QAction* addCommand(QWidget* menu, const QString& name, const QString& caption, const QString& pageKey)
+QAction* createCommand(QWidget* menu, const QString& name, const QString& caption, const QString& pageKey)
 {
     auto* action = new QAction(caption, menu);
     action->setObjectName(name);
-    menu->addAction(action);
     QObject::connect(action, &QAction::triggered, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    return action;
+}
+
+QAction* addCommand(QWidget* menu, const QString& name, const QString& caption, const QString& pageKey)
+{
+    QAction* action = createCommand(menu, name, caption, pageKey);
+    menu->addAction(action);
     return action;
 }
 
@@ -53,7 +59,11 @@ void AddHelpMenus(QMenuBar* menuBar, const QString& firstSeparator, const QStrin
     QObject::connect(about, &QAction::triggered, [] { ShowAboutBox(); });
 
     addCommand(menuBar, QStringLiteral("mnuDonate"), QObject::tr("&Donate"), QStringLiteral("donate"));
-    addCommand(menuBar, QStringLiteral("mnuMakeMoney"), QObject::tr("Make Money &Online"),
-               QStringLiteral("fully-branded"))
-        ->setEnabled(false);
+    // Switched off for good, so kept off the menu bar: the bar claims the
+    // access key of every command it holds, greyed or hidden, and Alt+O would
+    // then only move the focus to the input window's Open button.
+    QAction* makeMoney = createCommand(menuBar, QStringLiteral("mnuMakeMoney"), QObject::tr("Make Money &Online"),
+                                       QStringLiteral("fully-branded"));
+    makeMoney->setEnabled(false);
+    makeMoney->setVisible(false);
 }

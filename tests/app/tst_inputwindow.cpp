@@ -33,6 +33,8 @@ private slots:
     void coBrandChoice_data();
     void coBrandChoice();
     void makeMoneyIsSwitchedOff();
+    void accessKeysPressTheirButtons_data();
+    void accessKeysPressTheirButtons();
     void keyboardReachesEveryControlAndLink();
 
 private:
@@ -281,6 +283,38 @@ void InputWindowTest::makeMoneyIsSwitchedOff()
     QVERIFY(makeMoney);
     QVERIFY(!makeMoney->isEnabled());
     QCOMPARE(makeMoney->text(), "Make Money &Online");
+}
+
+void InputWindowTest::accessKeysPressTheirButtons_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("fileDialogs");
+
+    QTest::newRow("Alt+A: Calculate") << Qt::Key_A << QStringList{"Please Enter Your Name"} << 0;
+    // The switched-off menu command's access key must not take this one.
+    QTest::newRow("Alt+O: Open") << Qt::Key_O << QStringList() << 1;
+}
+
+void InputWindowTest::accessKeysPressTheirButtons()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, messages);
+    QFETCH(int, fileDialogs);
+
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    QTRY_VERIFY(input->isActiveWindow());
+    ModalAnswers answers;
+    QTest::keyClick(input, key, Qt::AltModifier);
+    // A button pressed by its access key clicks a moment later.
+    QTRY_VERIFY(!answers.messages.isEmpty() || !answers.fileDialogs.isEmpty());
+
+    QStringList said;
+    for (const SeenMessage& message : answers.messages)
+        said << message.text;
+    QCOMPARE(said, messages);
+    QCOMPARE(answers.fileDialogs.size(), fileDialogs);
 }
 
 void InputWindowTest::keyboardReachesEveryControlAndLink()

@@ -19,7 +19,7 @@ private slots:
     void pages();
     void brandingBandOpensTheLinkInFront_data();
     void brandingBandOpensTheLinkInFront();
-    void makeMoneyIsGreyed();
+    void makeMoneyIsOutOfReach();
 
 private:
     ProgramEnds m_ends;
@@ -161,13 +161,13 @@ void tst_WebLinks::brandingBandOpensTheLinkInFront()
     QVERIFY(input->isVisible());
 }
 
-void tst_WebLinks::makeMoneyIsGreyed()
+void tst_WebLinks::makeMoneyIsOutOfReach()
 {
     frmMain* input = openInputWindow();
     QVERIFY(input);
     auto* makeMoney = input->findChild<QAction*>(QStringLiteral("mnuMakeMoney"));
     QVERIFY(makeMoney);
-    QVERIFY(makeMoney->isVisible());
+    QVERIFY(!makeMoney->isVisible());
     QVERIFY(!makeMoney->isEnabled());
 }
 
