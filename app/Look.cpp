@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 
@@ -31,11 +32,15 @@ QFont dialogFont()
     return font;
 }
 
-void installFontSubstitutes()
+void installLook()
 {
     if (!QFontDatabase::families().contains(QStringLiteral("Verdana")))
         QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                    {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
+    // The style keeps its drawings of buttons and lists keyed by palette, and
+    // every window here is built anew with palettes of its own: nothing it
+    // kept would be drawn again, while its bookkeeping grew with each reading.
+    QPixmapCache::setCacheLimit(0);
 }
 
 void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips)

@@ -31,8 +31,9 @@ QFont verdana(double pointSize, int style = Regular);
 // The platform's default dialog font, regular.
 QFont dialogFont();
 
-// Makes Verdana resolve to a free look-alike where it is not installed.
-void installFontSubstitutes();
+// Once per program: makes Verdana resolve to a free look-alike where it is not
+// installed, and sets the style's caches to suit windows that come and go.
+void installLook();
 
 // A fixed-size program window: title, icon, background, default font, and the
 // client area given in twips. A main window needs its central widget first.

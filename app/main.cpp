@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     // Hand-overs between the two main windows close one as the other opens;
     // only QuitApplication ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    Look::installFontSubstitutes();
+    Look::installLook();
 
     SingleInstance instance;
     if (!StartQuillora(instance))

@@ -18,7 +18,7 @@ class InputWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutes(); }
+    void initTestCase() { Look::installLook(); }
     void cleanup() { closeAllWindows(m_ends); }
 
     void opensWithDefaults();

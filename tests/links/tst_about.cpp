@@ -31,7 +31,7 @@ private:
 
 void tst_About::initTestCase()
 {
-    Look::installFontSubstitutes();
+    Look::installLook();
     // Two other windows: after the box closes the focus must go back to the one
     // it was opened from, not to whichever the window system picks.
     opener.setObjectName(QStringLiteral("opener"));

@@ -12,7 +12,7 @@ class tst_WebLinks : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutes(); }
+    void initTestCase() { Look::installLook(); }
     void cleanup() { closeAllWindows(m_ends); }
 
     void pages_data();

@@ -201,7 +201,7 @@ void DefaultPrinterTest::initTestCase()
     qputenv("CUPS_SERVER", QFile::encodeName(m_cups.socketPath()));
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
-    Look::installFontSubstitutes();
+    Look::installLook();
     m_noPrivateService = PrivateCups::unavailable();
 }
 

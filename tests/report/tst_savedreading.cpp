@@ -77,7 +77,7 @@ class SavedReadingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutes(); }
+    void initTestCase() { Look::installLook(); }
     void init();
     void cleanup() { closeAllWindows(m_ends); }
 

@@ -63,7 +63,7 @@ class ResultWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Look::installFontSubstitutes(); }
+    void initTestCase() { Look::installLook(); }
     void cleanup() { closeAllWindows(m_ends); }
 
     void sunSignPage_data();
