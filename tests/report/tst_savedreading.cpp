@@ -42,19 +42,6 @@ long peakMemoryKiB()
     return usage.ru_maxrss;
 }
 
-// Shows the report window from the result window's Save, runs `inside` while
-// it is up and closes it again.
-void throughReportWindow(frmAstroTarotResult* result, const std::function<void(frmSave*)>& inside)
-{
-    QTimer::singleShot(0, [inside] {
-        if (auto* report = qobject_cast<frmSave*>(QApplication::activeModalWidget())) {
-            inside(report);
-            report->close();
-        }
-    });
-    QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
-}
-
 bool readingShown()
 {
     frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();

@@ -201,13 +201,7 @@ void openCycle(ModalAnswers& answers, const QString& folder, int i)
 void reportWindowCycle(frmAstroTarotResult* result)
 {
     bool shown = false;
-    QTimer::singleShot(0, [&shown] {
-        if (auto* report = qobject_cast<frmSave*>(QApplication::activeModalWidget())) {
-            shown = report->isVisible();
-            report->close();
-        }
-    });
-    QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
+    throughReportWindow(result, [&shown](frmSave* report) { shown = report->isVisible(); });
     QVERIFY(shown);
 }
 

@@ -1,15 +1,19 @@
 // Drives the input window as a person would, for the window tests.
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/FormInstance.h"
 #include "app/Look.h"
 #include "app/Shutdown.h"
 #include "app/frmMain.h"
+#include "report/frmSave.h"
 #include "result/frmAstroTarotResult.h"
 
 // Counts how often the program would have ended, instead of ending the test.
@@ -78,6 +82,19 @@ inline frmAstroTarotResult* showReading(const QString& month, int day, int year,
     enterReading(input, QStringLiteral("Ada"), month, day, year, cardSet);
     clickCalculate(input);
     return FormInstance<frmAstroTarotResult>::ifLoaded();
+}
+
+// Shows the report window from the result window's Save, runs `inside` while
+// it is up and closes it again.
+inline void throughReportWindow(frmAstroTarotResult* result, const std::function<void(frmSave*)>& inside)
+{
+    QTimer::singleShot(0, [inside] {
+        if (auto* report = qobject_cast<frmSave*>(QApplication::activeModalWidget())) {
+            inside(report);
+            report->close();
+        }
+    });
+    QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
 }
 
 // Closes whatever windows a test left open, without ending the program.
