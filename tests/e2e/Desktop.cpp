@@ -59,42 +59,11 @@ Home Home::create(const QString& path)
 Desktop::Desktop(const QString& outputFolder)
     : m_output(outputFolder)
 {
-    dieWithTest(m_xserver);
-}
-
-Desktop::~Desktop()
-{
-    m_xserver.kill();
-    m_xserver.waitForFinished();
-}
-
-QString Desktop::start()
-{
-    // Xvfb picks a free display itself and writes its number to stdout, so
-    // tests running side by side never race for one. Without -noreset it
-    // resets whenever its last client leaves, refusing a copy that connects
-    // just then.
-    m_xserver.setStandardErrorFile(m_output + QStringLiteral("/xvfb.log"));
-    m_xserver.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                             QStringLiteral("-screen"), QStringLiteral("0"),
-                                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                             QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    if (!m_xserver.waitForStarted())
-        return QStringLiteral("Xvfb did not start: ") + m_xserver.errorString();
-    const bool up = waitUntil([this] {
-        return m_xserver.canReadLine() || m_xserver.state() != QProcess::Running;
-    });
-    if (!up || !m_xserver.canReadLine())
-        return QStringLiteral("Xvfb gave no display; see xvfb.log");
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xserver.readLine().trimmed());
-    return {};
 }
 
 QProcessEnvironment Desktop::environment(const Home& home) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("HOME"), home.path);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path + QStringLiteral("/runtime"));
@@ -110,10 +79,6 @@ QByteArray Desktop::run(const QString& program, const QStringList& arguments, bo
 {
     QProcess process;
     dieWithTest(process);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(env);
     process.start(program, arguments);
     const bool finished = process.waitForFinished(kDeadlineMs);
     if (ok)

@@ -1,5 +1,4 @@
-// A private X server with the program's copies on it, driven from outside as
-// a person would: xdotool for keys, clicks and finding windows, our own grab
+// The program's copies on an X server, driven from outside as a person would: xdotool for keys, clicks and finding windows, our own grab
 // tool for pictures of the screen.
 #pragma once
 
@@ -43,13 +42,11 @@ struct Home {
     static Home create(const QString& path);
 };
 
+// The X server the test runs on (tests/support/on-x-server gives each test
+// one of its own), as the copies of the program see it.
 class Desktop {
 public:
     explicit Desktop(const QString& outputFolder);
-    ~Desktop();
-
-    // Starts Xvfb on a free display; an empty result means it is up.
-    QString start();
 
     QList<Window> windows(qint64 pid) const;
     std::optional<Window> find(qint64 pid, WindowKind kind) const;
@@ -74,8 +71,6 @@ private:
     QByteArray xdotool(const QStringList& arguments, bool* ok = nullptr) const;
 
     QString m_output;
-    QString m_display;
-    QProcess m_xserver;
     int m_shots = 0;
 };
 

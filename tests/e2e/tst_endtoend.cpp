@@ -1,6 +1,6 @@
 // The shipped program on a real X server, driven from outside as a person
-// would. Each test function gets an Xvfb and home folders of its own, and
-// keeps a screenshot of every window it saw in output/<function>/.
+// would. Each test function runs on an Xvfb and with home folders of its own,
+// and keeps a screenshot of every window it saw in output/<function>/.
 #include <QtTest>
 
 #include "Desktop.h"
@@ -82,8 +82,9 @@ void EndToEndTest::init()
     m_output = QStringLiteral(E2E_OUTPUT "/") + QString::fromLatin1(QTest::currentTestFunction());
     QDir(m_output).removeRecursively();
     QVERIFY(QDir().mkpath(m_output));
+    QVERIFY2(qEnvironmentVariable("QT_QPA_PLATFORM") == "xcb",
+             "runs on an X server of its own: tests/support/on-x-server <test> <function>");
     m_desktop = std::make_unique<Desktop>(m_output);
-    STEP(m_desktop->start());
 }
 
 void EndToEndTest::cleanup()
