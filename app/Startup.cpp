@@ -1,13 +1,13 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
 
-#include "FormInstance.h"
-#include "Look.h"
-#include "Messages.h"
-#include "frmMain.h"
+#include "ui/FormInstance.h"
+#include "ui/Look.h"
+#include "ui/Messages.h"
+#include "app/frmMain.h"
 #include "links/UpdateReminder.h"
 
 SingleInstance::SingleInstance(const QString& lockPath)

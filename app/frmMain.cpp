@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "app/frmMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,17 +8,18 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "Controls.h"
-#include "FormInstance.h"
-#include "LinkLabel.h"
-#include "Look.h"
-#include "MainMenus.h"
-#include "Messages.h"
-#include "Shutdown.h"
+#include "knowledge/Presentation.h"
+#include "links/MainMenus.h"
 #include "links/OpenWebPage.h"
-#include "modAstroTarot.h"
+#include "links/PageLinks.h"
 #include "report/ReadingFile.h"
 #include "result/frmAstroTarotResult.h"
+#include "ui/Controls.h"
+#include "ui/FormInstance.h"
+#include "ui/LinkLabel.h"
+#include "ui/Look.h"
+#include "ui/Messages.h"
+#include "ui/Shutdown.h"
 
 namespace {
 
@@ -54,11 +55,6 @@ QComboBox* addList(QWidget* parent, const QString& name, const QRect& box)
     list->setGeometry(box);
     list->setFont(Look::verdana(8.25));
     return list;
-}
-
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
 // Selects the entry whose text is exactly `text`; no such entry keeps the
@@ -219,26 +215,25 @@ void frmMain::CoBrand_Randomize(double r)
 bool frmMain::ValidateInput()
 {
     if (txtName->text().trimmed().isEmpty()) {
-        Messages::refuse(this, QStringLiteral("Please Enter Your Name"));
+        Messages::refuse(this, tr("Please Enter Your Name"));
         txtName->setFocus();
         return false;
     }
     if (cboTarotCards->currentText().trimmed().isEmpty()) {
-        Messages::refuse(this, QStringLiteral("Please Select Tarot Card"));
+        Messages::refuse(this, tr("Please Select Tarot Card"));
         cboTarotCards->setFocus();
         return false;
     }
-    const int day = cboDate->currentIndex() + 1;
-    const int year = cboYear->currentText().toInt();
-    constexpr int february = 1;
-    if (cboMonth->currentIndex() == february && day > (isLeapYear(year) ? 29 : 28)) {
-        Messages::notify(this, QStringLiteral("Please Enter Correct Date Or Month!"));
+    switch (modAstroTarot::CheckBirthDate(cboDate->currentIndex() + 1, cboMonth->currentIndex(),
+                                          cboYear->currentText().toInt())) {
+    case modAstroTarot::DateCheck::BeyondFebruary:
+        Messages::notify(this, tr("Please Enter Correct Date Or Month!"));
         return false;
-    }
-    constexpr int thirtyDayMonths[] = {3, 5, 8, 10}; // April, June, September, November
-    if (std::ranges::find(thirtyDayMonths, cboMonth->currentIndex()) != std::end(thirtyDayMonths) && day == 31) {
-        Messages::notify(this, QStringLiteral("Please Enter Correct Date Or Month !"));
+    case modAstroTarot::DateCheck::ThirtyFirstOfShort:
+        Messages::notify(this, tr("Please Enter Correct Date Or Month !"));
         return false;
+    case modAstroTarot::DateCheck::Valid:
+        break;
     }
     return true;
 }
@@ -248,22 +243,23 @@ void frmMain::cmdCalculate_Click()
     if (!ValidateInput())
         return;
 
-    using namespace modAstroTarot;
-    BirthYear = std::int16_t(cboYear->currentText().trimmed().toInt());
-    BirthMonth = cboMonth->currentText().trimmed().toStdString();
-    BirthDay = std::int16_t(cboDate->currentText().trimmed().toInt());
-    CardSetChoice = std::int16_t(cboTarotCards->currentIndex());
-    SunSign = GetSunSign(BirthDay, BirthMonth);
-
-    showReading();
+    modAstroTarot::ReadingInput input;
+    input.BirthYear = std::int16_t(cboYear->currentText().trimmed().toInt());
+    input.BirthMonth = cboMonth->currentText().trimmed().toStdString();
+    input.BirthDay = std::int16_t(cboDate->currentText().trimmed().toInt());
+    input.CardSetChoice = std::int16_t(cboTarotCards->currentIndex());
+    showReading(modAstroTarot::ComposeReading(input));
 }
 
-void frmMain::showReading()
+void frmMain::showReading(const modAstroTarot::Reading& reading)
 {
     frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::get();
-    result->DisplayReading();
-    result->PresentCardSet(modAstroTarot::CardSetChoice);
+    result->DisplayReading(reading);
+    result->PresentCardSet();
     result->ShowSunSignPage();
+    // Back leads to a fresh input window; this one is gone by then.
+    connect(result, &frmAstroTarotResult::backRequested, result,
+            [] { Look::showCentred(FormInstance<frmMain>::get()); });
     Look::showCentred(result);
 
     m_handingOver = true;

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include "knowledge/Presentation.h"
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +36,7 @@ private:
     void setTabOrder();
     void fillLists();
     bool ValidateInput();
-    void showReading();
+    void showReading(const modAstroTarot::Reading& reading);
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;

@@ -1,7 +1,8 @@
 #include <QApplication>
 
-#include "Look.h"
-#include "Startup.h"
+#include "ui/Look.h"
+#include "ui/Version.h"
+#include "app/Startup.h"
 
 int main(int argc, char* argv[])
 {

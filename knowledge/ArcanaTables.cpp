@@ -1,7 +1,7 @@
 // The Major Arcana cards of the zodiac and the twelve court cards of the Minor
 // Arcana, one for each sign. Texts meant for a label write a shown ampersand
 // as "&&".
-#include "TarotData.h"
+#include "knowledge/modAstroTarot.h"
 
 namespace modAstroTarot::data {
 

@@ -1,7 +1,7 @@
 // The four elements with their tarot suits, and the seven ruling planets with
 // the keywords of the tarot card each one is tied to. A two-paragraph text joins
 // its paragraphs with CR LF.
-#include "TarotData.h"
+#include "knowledge/modAstroTarot.h"
 
 namespace modAstroTarot::data {
 

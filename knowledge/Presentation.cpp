@@ -1,4 +1,4 @@
-#include "Presentation.h"
+#include "knowledge/Presentation.h"
 
 #include <limits>
 
@@ -12,11 +12,11 @@ int highestIndex(const std::vector<std::int16_t>& rows)
 }
 
 // Position changes that would leave the 16-bit range are skipped.
-void stepPosition(int delta)
+void stepPosition(std::int16_t& position, int delta)
 {
-    const int moved = CardPosition + delta;
+    const int moved = position + delta;
     if (moved >= std::numeric_limits<std::int16_t>::min() && moved <= std::numeric_limits<std::int16_t>::max())
-        CardPosition = std::int16_t(moved);
+        position = std::int16_t(moved);
 }
 
 std::optional<CardFace> majorCard(int row)
@@ -35,66 +35,125 @@ std::optional<CardFace> minorCard(int row)
     return CardFace{Deck::Minor, row, card.Name, card.Description, card.Keywords};
 }
 
-} // namespace
-
-int MajorCardCount()
+std::string text(std::string_view view)
 {
-    return highestIndex(MajorCardRows);
+    return std::string(view);
 }
 
-std::optional<CardFace> CardAtPosition(int position)
+} // namespace
+
+Reading ComposeReading(const ReadingInput& input)
 {
-    const int majors = MajorCardCount();
+    Reading reading{.input = input};
+    if (const auto sign = GetSunSign(input.BirthDay, input.BirthMonth))
+        reading.SunSign = std::string(*sign);
+    reading.profile = LoadSignProfile(reading.SunSign);
+    reading.cards = SelectSignCards(reading.SunSign, input.CardSetChoice);
+    reading.elementRow = ElementRow(reading.profile.Element);
+    reading.planetRow = PlanetRow(reading.profile.RulingPlanet);
+    return reading;
+}
+
+std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice)
+{
+    static constexpr std::array<std::string_view, 3> captions = {
+        "Major Arcana Tarot Cards", "Minor Arcana Tarot Cards", "Major And Minor Arcana Tarot Card"};
+    if (cardSetChoice < 0 || std::size_t(cardSetChoice) >= captions.size())
+        return std::nullopt;
+    return captions[cardSetChoice];
+}
+
+std::string DateOfBirthText(const ReadingInput& input)
+{
+    return input.BirthMonth + " " + std::to_string(input.BirthDay) + ", " + std::to_string(input.BirthYear);
+}
+
+std::optional<ElementPage> ElementPageOf(const Reading& reading)
+{
+    if (!reading.elementRow)
+        return std::nullopt;
+    const ElementSuit& element = ElementTable[*reading.elementRow];
+    return ElementPage{*reading.elementRow,
+                       "Your Sun Sign Element is " + text(element.Element),
+                       "The Associated Tarot Suit is " + text(element.Suit),
+                       text(element.SuitKeywords),
+                       text(element.Direction),
+                       text(element.Season),
+                       text(element.ElementDescription),
+                       text(element.SuitDescription)};
+}
+
+std::optional<PlanetPage> PlanetPageOf(const Reading& reading)
+{
+    if (!reading.planetRow)
+        return std::nullopt;
+    const PlanetCard& planet = PlanetTable[*reading.planetRow];
+    return PlanetPage{*reading.planetRow, "The Ruling Planet of your Sun Sign is " + text(planet.Planet),
+                      "Keywords: " + text(planet.CardKeywords), text(planet.Description)};
+}
+
+int MajorCardCount(const Reading& reading)
+{
+    return highestIndex(reading.cards.MajorCardRows);
+}
+
+bool HasSeveralCards(const Reading& reading)
+{
+    const std::int16_t choice = reading.input.CardSetChoice;
+    return choice == MajorAndMinor || (choice == MajorOnly && MajorCardCount(reading) >= 2);
+}
+
+std::optional<CardFace> CardAtPosition(const Reading& reading, int position)
+{
+    const std::vector<std::int16_t>& majorRows = reading.cards.MajorCardRows;
+    const std::vector<std::int16_t>& minorRows = reading.cards.MinorCardRows;
+    const int majors = MajorCardCount(reading);
     const bool onMajor = position >= 0 && position < majors;
-    switch (CardSetChoice) {
-    case 0:
-        return onMajor ? majorCard(MajorCardRows[position]) : std::nullopt;
-    case 1:
-        return position == 0 && !MinorCardRows.empty() ? minorCard(MinorCardRows[0]) : std::nullopt;
-    case 2:
+    switch (reading.input.CardSetChoice) {
+    case MajorOnly:
+        return onMajor ? majorCard(majorRows[position]) : std::nullopt;
+    case MinorOnly:
+        return position == 0 && !minorRows.empty() ? minorCard(minorRows[0]) : std::nullopt;
+    case MajorAndMinor:
         if (onMajor)
-            return majorCard(MajorCardRows[position]);
-        if (position >= majors && position < majors + highestIndex(MinorCardRows))
-            return minorCard(MinorCardRows[0]);
+            return majorCard(majorRows[position]);
+        if (position >= majors && position < majors + highestIndex(minorRows))
+            return minorCard(minorRows[0]);
         return std::nullopt;
     default:
         return std::nullopt;
     }
 }
 
-std::string DateOfBirthText()
-{
-    return BirthMonth + " " + std::to_string(BirthDay) + ", " + std::to_string(BirthYear);
-}
-
-CardStep NextCard()
+CardStep NextCard(const Reading& reading, std::int16_t& CardPosition)
 {
     if (CardPosition < 0)
         CardPosition = 1;
     else
-        stepPosition(+1);
+        stepPosition(CardPosition, +1);
 
-    const int majors = MajorCardCount();
-    switch (CardSetChoice) {
-    case 0:
+    const int majors = MajorCardCount(reading);
+    switch (reading.input.CardSetChoice) {
+    case MajorOnly:
         if (CardPosition < majors)
             return CardStep::Moved;
         CardPosition = std::int16_t(majors - 1);
         return CardStep::ReachedLast;
-    case 2:
-        if (CardPosition < majors + highestIndex(MinorCardRows))
+    case MajorAndMinor:
+        if (CardPosition < majors + highestIndex(reading.cards.MinorCardRows))
             return CardStep::Moved;
-        stepPosition(-1);
+        stepPosition(CardPosition, -1);
         return CardStep::ReachedLast;
     default:
         return CardStep::Unchanged;
     }
 }
 
-CardStep PreviousCard()
+CardStep PreviousCard(const Reading& reading, std::int16_t& CardPosition)
 {
-    stepPosition(-1);
-    if (CardSetChoice != 0 && CardSetChoice != 2)
+    stepPosition(CardPosition, -1);
+    const std::int16_t choice = reading.input.CardSetChoice;
+    if (choice != MajorOnly && choice != MajorAndMinor)
         return CardStep::Unchanged;
     return CardPosition < 0 ? CardStep::ReachedFirst : CardStep::Moved;
 }

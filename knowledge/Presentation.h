@@ -1,15 +1,61 @@
-// How one reading is presented: its card sequence, the card on the card page
-// and the date line.
+// One reading as a value: what was asked, the sign, its profile and cards, the
+// element and planet rows, and how each page of the reading reads.
 #pragma once
 
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 
 namespace modAstroTarot {
 
-// Position, within the reading's card sequence, of the card on the card page.
-// A negative position means the first card is shown and the person has tried
-// to go before it.
-inline std::int16_t CardPosition = 0;
+// The one request the program works on. The person's name is checked by the
+// input window but deliberately kept nowhere.
+struct ReadingInput {
+    std::int16_t BirthYear = 0;
+    std::string BirthMonth; // the English month name
+    std::int16_t BirthDay = 0;
+    std::int16_t CardSetChoice = MajorOnly;
+};
+
+struct Reading {
+    ReadingInput input;
+    std::string SunSign; // empty for a month name that names no month
+    SignProfile profile; // every field empty without a sign
+    SignCards cards;
+    std::optional<int> elementRow; // of ElementTable, for the profile's element
+    std::optional<int> planetRow;  // of PlanetTable, for the profile's ruling planet
+};
+
+// Works out the whole reading for a request.
+Reading ComposeReading(const ReadingInput& input);
+
+// ---- The pages ----------------------------------------------------------------------
+
+// The result window's tab captions as designed; the card tab is captioned for
+// the card set once a reading is shown.
+inline constexpr std::array<std::string_view, 4> PageTabCaptions = {
+    "Sun Sign Details", "Major And Minor Arcana Tarot Card", "Tarot Suit Associated with Element",
+    "Tarot Card Associated with Ruling Planet"};
+
+// The card tab's caption for a card set; nothing for an unknown choice.
+std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice);
+
+// "March 5, 1990"
+std::string DateOfBirthText(const ReadingInput& input);
+
+// The element page's captions, as its labels show them.
+struct ElementPage {
+    int row; // its picture is at position row + 1 of the element list
+    std::string name, suit, keywords, direction, season, elementDescription, suitDescription;
+};
+std::optional<ElementPage> ElementPageOf(const Reading& reading);
+
+// The planet page's captions, as its labels show them.
+struct PlanetPage {
+    int row; // its picture is at position row + 1 of the planet list
+    std::string name, keywords, description;
+};
+std::optional<PlanetPage> PlanetPageOf(const Reading& reading);
+
+// ---- The cards, one at a time -------------------------------------------------------
 
 enum class Deck { Major, Minor };
 
@@ -22,14 +68,14 @@ struct CardFace {
 };
 
 // Number of major cards of the reading (the highest index of MajorCardRows).
-int MajorCardCount();
+int MajorCardCount(const Reading& reading);
 
-// The card at a position of the sequence for CardSetChoice: the major cards
+// True when the card page offers Next and Back.
+bool HasSeveralCards(const Reading& reading);
+
+// The card at a position of the sequence for the card set: the major cards
 // first, then the minor card; nothing outside the sequence or the tables.
-std::optional<CardFace> CardAtPosition(int position);
-
-// "March 5, 1990"
-std::string DateOfBirthText();
+std::optional<CardFace> CardAtPosition(const Reading& reading, int position);
 
 enum class CardStep {
     Moved,        // show CardAtPosition(CardPosition)
@@ -38,8 +84,11 @@ enum class CardStep {
     Unchanged,
 };
 
-// The card page's Next and Back buttons.
-CardStep NextCard();
-CardStep PreviousCard();
+// The card page's Next and Back buttons. CardPosition is the position, within
+// the reading's card sequence, of the card on the card page; a negative
+// position means the first card is shown and the person has tried to go
+// before it.
+CardStep NextCard(const Reading& reading, std::int16_t& CardPosition);
+CardStep PreviousCard(const Reading& reading, std::int16_t& CardPosition);
 
 } // namespace modAstroTarot

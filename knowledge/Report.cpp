@@ -1,7 +1,6 @@
-#include "Report.h"
+#include "knowledge/Report.h"
 
-#include "modAstroTarot.h"
-
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -63,11 +62,11 @@ private:
 
 std::vector<ReportRun> ComposeReport(const ReportSource& source)
 {
-    const SignProfile& profile = CurrentSignProfile;
+    const SignProfile& profile = source.profile;
     ReportWriter report(source.homePageAddress);
 
     report.section(source.tabCaptions[0]);
-    report.field("Sun Sign - ", SunSign);
+    report.field("Sun Sign - ", source.sunSign);
     report.field("Element - ", profile.Element);
     report.field("Rulling Planet - ", profile.RulingPlanet);
     report.field("Lucky Number - ", profile.LuckyNumber);
@@ -100,6 +99,40 @@ std::vector<ReportRun> ComposeReport(const ReportSource& source)
     report.field("Description - ", source.planetDescription);
 
     return std::move(report).finish();
+}
+
+ReportSource ReportSourceOf(const Reading& reading, std::string homePageAddress)
+{
+    ReportSource source;
+    std::ranges::copy(PageTabCaptions, source.tabCaptions.begin());
+    source.sunSign = reading.SunSign;
+    source.profile = reading.profile;
+    if (const auto card = CardAtPosition(reading, 0)) {
+        source.cardName = card->Name;
+        source.cardDescription = card->Description;
+        source.cardKeywords = card->Keywords;
+    }
+    if (const auto element = ElementPageOf(reading)) {
+        source.elementName = element->name;
+        source.elementSuit = element->suit;
+        source.elementKeywords = element->keywords;
+        source.elementDirection = element->direction;
+        source.elementSeason = element->season;
+        source.elementDescription = element->elementDescription;
+        source.suitDescription = element->suitDescription;
+    }
+    if (const auto planet = PlanetPageOf(reading)) {
+        source.planetName = planet->name;
+        source.planetKeywords = planet->keywords;
+        source.planetDescription = planet->description;
+    }
+    source.homePageAddress = std::move(homePageAddress);
+    return source;
+}
+
+std::vector<ReportRun> ComposeReport(const Reading& reading, std::string homePageAddress)
+{
+    return ComposeReport(ReportSourceOf(reading, std::move(homePageAddress)));
 }
 
 } // namespace modAstroTarot

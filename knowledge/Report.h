@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "knowledge/Presentation.h"
+
 namespace modAstroTarot {
 
 struct Rgb {
@@ -20,10 +22,13 @@ struct ReportRun {
     friend bool operator==(const ReportRun&, const ReportRun&) = default;
 };
 
-// What the report copies from the result window, as its captions read when the
-// reading has just been filled in (stored captions, "&&" and prefixes included).
+// What the report shows: the sign and its profile, and the three tarot pages
+// as their captions read when the reading has just been shown (stored
+// captions, "&&" and prefixes included).
 struct ReportSource {
     std::array<std::string, 4> tabCaptions;
+    std::string sunSign;
+    SignProfile profile;
     std::string cardName, cardDescription, cardKeywords;
     std::string elementName, elementSuit, elementKeywords, elementDirection, elementSeason;
     std::string elementDescription, suitDescription;
@@ -31,8 +36,13 @@ struct ReportSource {
     std::string homePageAddress; // named by every footer
 };
 
-// The report of the current reading: SunSign and CurrentSignProfile for the
-// sun-sign section, the captions of `source` for the three tarot sections.
+// The source of a reading's report: the result window's designed tab
+// captions, the first card of the reading, its element and planet pages.
+ReportSource ReportSourceOf(const Reading& reading, std::string homePageAddress);
+
 std::vector<ReportRun> ComposeReport(const ReportSource& source);
+
+// The report of a reading.
+std::vector<ReportRun> ComposeReport(const Reading& reading, std::string homePageAddress);
 
 } // namespace modAstroTarot

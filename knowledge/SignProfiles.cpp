@@ -1,6 +1,6 @@
 // The twelve sign profiles, in zodiac order. Texts meant for a label write a
 // shown ampersand as "&&".
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 
 namespace modAstroTarot {
 
@@ -361,14 +361,13 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
 
 } // namespace
 
-void LoadSignProfile(std::string_view sign)
+SignProfile LoadSignProfile(std::string_view sign)
 {
     for (std::size_t i = 0; i < ZodiacSign.size(); ++i) {
-        if (ZodiacSign[i] == sign) {
-            CurrentSignProfile = kProfiles[i];
-            return;
-        }
+        if (ZodiacSign[i] == sign)
+            return kProfiles[i];
     }
+    return {};
 }
 
 } // namespace modAstroTarot

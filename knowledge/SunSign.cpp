@@ -1,4 +1,6 @@
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
+
+#include <algorithm>
 
 namespace modAstroTarot {
 
@@ -30,16 +32,29 @@ constexpr std::array<MonthBoundary, 12> kBoundaries = {{
 
 } // namespace
 
-std::string GetSunSign(const std::int16_t& day, const std::string& month)
+std::optional<std::string_view> GetSunSign(std::int16_t day, std::string_view month)
 {
     for (const MonthBoundary& boundary : kBoundaries) {
-        if (boundary.month == month) {
-            SunSign = day > boundary.threshold ? boundary.afterThreshold : boundary.upToThreshold;
-            break;
-        }
+        if (boundary.month == month)
+            return day > boundary.threshold ? boundary.afterThreshold : boundary.upToThreshold;
     }
-    SelectSignCards(SunSign);
-    return SunSign;
+    return std::nullopt;
+}
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+DateCheck CheckBirthDate(int day, int monthIndex, int year)
+{
+    constexpr int february = 1;
+    if (monthIndex == february && day > (IsLeapYear(year) ? 29 : 28))
+        return DateCheck::BeyondFebruary;
+    constexpr int thirtyDayMonths[] = {3, 5, 8, 10}; // April, June, September, November
+    if (day == 31 && std::ranges::find(thirtyDayMonths, monthIndex) != std::end(thirtyDayMonths))
+        return DateCheck::ThirtyFirstOfShort;
+    return DateCheck::Valid;
 }
 
 } // namespace modAstroTarot

@@ -1,4 +1,6 @@
-#include "TarotData.h"
+#include "knowledge/modAstroTarot.h"
+
+#include <span>
 
 namespace modAstroTarot {
 
@@ -6,12 +8,12 @@ namespace {
 
 // The cards of each sign, in zodiac order: its one or two Major Arcana rows and
 // its Minor Arcana court card.
-struct SignCards {
+struct SignCardRows {
     std::vector<std::int16_t> majorRows;
     std::int16_t minorRow;
 };
 
-const std::array<SignCards, 12> kSignCards = {{
+const std::array<SignCardRows, 12> kSignCards = {{
     {{0}, 0},       // Aries: Emperor, King of Wands
     {{1}, 1},       // Taurus: Hierophant, King of Pentacles
     {{2}, 2},       // Gemini: Lovers, Knight of Swords
@@ -46,28 +48,19 @@ std::optional<int> findRow(std::span<const Row> table, std::string_view Row::*fi
 
 } // namespace
 
-void LoadTarotTables()
+SignCards SelectSignCards(std::string_view sign, std::int16_t cardSetChoice)
 {
-    MajorArcanaTable = data::MajorArcana;
-    MinorArcanaTable = data::MinorArcana;
-    ElementTable = data::Elements;
-    PlanetTable = data::Planets;
-}
-
-void SelectSignCards(std::string_view sign)
-{
+    SignCards selected;
     for (std::size_t i = 0; i < ZodiacSign.size(); ++i) {
         if (ZodiacSign[i] != sign)
             continue;
-        const SignCards& cards = kSignCards[i];
-        const bool major = CardSetChoice == 0 || CardSetChoice == 2;
-        const bool minor = CardSetChoice == 1 || CardSetChoice == 2;
-        if (major)
-            MajorCardRows = withTrailingZero(cards.majorRows);
-        if (minor)
-            MinorCardRows = withTrailingZero({cards.minorRow});
-        return;
+        const SignCardRows& cards = kSignCards[i];
+        if (cardSetChoice == MajorOnly || cardSetChoice == MajorAndMinor)
+            selected.MajorCardRows = withTrailingZero(cards.majorRows);
+        if (cardSetChoice == MinorOnly || cardSetChoice == MajorAndMinor)
+            selected.MinorCardRows = withTrailingZero({cards.minorRow});
     }
+    return selected;
 }
 
 std::optional<int> ElementRow(std::string_view element)

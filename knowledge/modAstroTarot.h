@@ -1,13 +1,12 @@
 // The astrology-and-tarot knowledge of Quillora: the sun-sign rule, the twelve
-// sign profiles, the tarot tables, the cards of one reading and how the reading
-// is presented. Plain standard C++, so that every rule is testable without a
-// window.
+// sign profiles, the tarot tables and the cards of a sign. Plain standard C++
+// and no shared state: every answer depends on its arguments alone, so every
+// rule is testable without a window.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,19 +28,12 @@ inline constexpr std::array<std::string_view, 12> MonthName = {
     "January", "February", "March", "April", "May", "June",
     "July", "August", "September", "October", "November", "December"};
 
-// ---- The reading asked for --------------------------------------------------------
+// ---- Sun sign ---------------------------------------------------------------------
 
-// The one request the program works on. The person's name is checked by the
-// input window but deliberately kept nowhere.
-inline std::int16_t BirthYear = 0;
-inline std::string BirthMonth;
-inline std::int16_t BirthDay = 0;
-inline std::int16_t CardSetChoice = 0; // 0 Major Arcana only, 1 Minor Arcana only, 2 both
-inline std::string SunSign;            // empty until the first reading
-
-// Sets SunSign from the day and the exact month name (an unknown month keeps the
-// previous sign), selects that sign's cards and returns the sign.
-std::string GetSunSign(const std::int16_t& day, const std::string& month);
+// The sign of a day of an exactly named month; nothing for any other month
+// name. Days the month never has still give a sign: the date check is
+// CheckBirthDate's.
+std::optional<std::string_view> GetSunSign(std::int16_t day, std::string_view month);
 
 // ---- Sign profiles ------------------------------------------------------------------
 
@@ -59,11 +51,8 @@ struct SignProfile {
     std::string_view Quality;
 };
 
-// The profile of the sign loaded last; every field empty before the first load.
-inline SignProfile CurrentSignProfile;
-
-// Loads the profile of an exactly named sign; any other name changes nothing.
-void LoadSignProfile(std::string_view sign);
+// The profile of an exactly named sign; every field empty for any other name.
+SignProfile LoadSignProfile(std::string_view sign);
 
 // ---- Tarot tables -----------------------------------------------------------------------
 
@@ -95,25 +84,52 @@ struct PlanetCard {
     std::string_view Description;
 };
 
-// Empty until LoadTarotTables() runs; the same built-in rows from then on.
-inline std::span<const MajorCard> MajorArcanaTable;
-inline std::span<const MinorCard> MinorArcanaTable;
-inline std::span<const ElementSuit> ElementTable;
-inline std::span<const PlanetCard> PlanetTable;
+namespace data {
+extern const std::array<MajorCard, 16> MajorArcana;
+extern const std::array<MinorCard, 12> MinorArcana;
+extern const std::array<ElementSuit, 4> Elements;
+extern const std::array<PlanetCard, 7> Planets;
+} // namespace data
 
-void LoadTarotTables();
-
-// The card rows of the current reading. The highest index of each array is its
-// number of cards; the entry at that index is a trailing 0 and no card.
-inline std::vector<std::int16_t> MajorCardRows;
-inline std::vector<std::int16_t> MinorCardRows;
-
-// Fills the card rows of an exactly named sign for CardSetChoice. An array the
-// choice does not ask for keeps what an earlier reading left in it.
-void SelectSignCards(std::string_view sign);
+// The built-in tables, in row order, ready from the program's start.
+inline const std::array<MajorCard, 16>& MajorArcanaTable = data::MajorArcana;
+inline const std::array<MinorCard, 12>& MinorArcanaTable = data::MinorArcana;
+inline const std::array<ElementSuit, 4>& ElementTable = data::Elements;
+inline const std::array<PlanetCard, 7>& PlanetTable = data::Planets;
 
 // The first row of ElementTable / PlanetTable with exactly this name.
 std::optional<int> ElementRow(std::string_view element);
 std::optional<int> PlanetRow(std::string_view planet);
+
+// ---- The cards of a sign ----------------------------------------------------------------
+
+// Which cards a reading may draw on.
+enum CardSet : std::int16_t { MajorOnly = 0, MinorOnly = 1, MajorAndMinor = 2 };
+
+// The card rows of a reading. The highest index of each array is its number
+// of cards; the entry at that index is a trailing 0 and no card. An array the
+// card set does not ask for stays empty.
+struct SignCards {
+    std::vector<std::int16_t> MajorCardRows;
+    std::vector<std::int16_t> MinorCardRows;
+};
+
+// The cards of an exactly named sign for a card-set choice; no cards for any
+// other sign or choice.
+SignCards SelectSignCards(std::string_view sign, std::int16_t cardSetChoice);
+
+// ---- The date of birth ------------------------------------------------------------------
+
+// Gregorian: every fourth year, but not every hundredth, unless every 400th.
+bool IsLeapYear(int year);
+
+enum class DateCheck {
+    Valid,
+    BeyondFebruary,    // more days than February has that year
+    ThirtyFirstOfShort // the 31st of April, June, September or November
+};
+
+// Checks a day (1-based) of a month (0-based, January is 0) of a year.
+DateCheck CheckBirthDate(int day, int monthIndex, int year);
 
 } // namespace modAstroTarot

@@ -1,4 +1,4 @@
-#include "OpenWebPage.h"
+#include "links/OpenWebPage.h"
 
 #include <QDesktopServices>
 #include <QObject>

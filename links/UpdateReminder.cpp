@@ -1,10 +1,10 @@
-#include "UpdateReminder.h"
+#include "links/UpdateReminder.h"
 
 #include <QMessageBox>
 #include <QSettings>
 
-#include "OpenWebPage.h"
-#include "app/Look.h"
+#include "links/OpenWebPage.h"
+#include "ui/Look.h"
 
 namespace modHelp {
 

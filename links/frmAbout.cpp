@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "links/frmAbout.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -6,9 +6,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/CaptionLabel.h"
-#include "app/Controls.h"
-#include "app/Look.h"
+#include "ui/CaptionLabel.h"
+#include "ui/Controls.h"
+#include "links/PageLinks.h"
+#include "ui/Look.h"
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent)

@@ -1,13 +1,12 @@
-#include "ReadingFile.h"
+#include "report/ReadingFile.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/Look.h"
-#include "app/Messages.h"
-#include "modAstroTarot.h"
+#include "ui/Look.h"
+#include "ui/Messages.h"
 
 namespace modHelp {
 
@@ -26,22 +25,23 @@ QByteArray readHead(const QString& path)
 
 } // namespace
 
-SavedReading CurrentReading()
+SavedReading SavedReadingOf(const modAstroTarot::ReadingInput& input)
 {
-    using namespace modAstroTarot;
-    return {QString::number(BirthYear), QString::fromStdString(BirthMonth), QString::number(BirthDay),
-            QString::number(CardSetChoice)};
+    return {QString::number(input.BirthYear), QString::fromStdString(input.BirthMonth),
+            QString::number(input.BirthDay), QString::number(input.CardSetChoice)};
 }
 
-bool WriteReadingFile(const QString& path, const SavedReading& reading)
+std::optional<QString> WriteReadingFile(const QString& path, const SavedReading& reading)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return file.errorString();
     file.write(ReadingFileBytes(reading));
     // commit() would not notice a write that fails in its own final flush
     // (a full disk) and put the cut-off file in place of the old one.
-    return file.flush() && file.commit();
+    if (!file.flush() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 SavedReading ReadReadingFile(const QString& path)
@@ -49,7 +49,7 @@ SavedReading ReadReadingFile(const QString& path)
     return ReadingFromBytes(readHead(path));
 }
 
-void SaveReadingAs(QWidget* parent)
+void SaveReadingAs(QWidget* parent, const SavedReading& reading)
 {
     QFileDialog dialog(parent, Look::programTitle());
     dialog.setObjectName(QStringLiteral("CD"));
@@ -59,8 +59,8 @@ void SaveReadingAs(QWidget* parent)
     dialog.setDefaultSuffix(QStringLiteral("atr"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!WriteReadingFile(dialog.selectedFiles().value(0), CurrentReading()))
-        Messages::refuse(parent, QObject::tr("The reading could not be saved."));
+    if (const auto failure = WriteReadingFile(dialog.selectedFiles().value(0), reading))
+        Messages::refuse(parent, QObject::tr("The reading could not be saved."), *failure);
 }
 
 std::optional<SavedReading> AskForSavedReading(QWidget* parent)

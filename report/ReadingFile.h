@@ -4,26 +4,28 @@
 #include <QString>
 #include <optional>
 
-#include "ReadingFileFormat.h"
+#include "knowledge/Presentation.h"
+#include "report/ReadingFileFormat.h"
 
 class QWidget;
 
 namespace modHelp {
 
-// The reading the program works on now, as the file stores it.
-SavedReading CurrentReading();
+// A request as the file stores it.
+SavedReading SavedReadingOf(const modAstroTarot::ReadingInput& input);
 
 // Writes the file in one piece: a file already there stays as it was unless
-// the new one is complete. False when the file could not be written.
-bool WriteReadingFile(const QString& path, const SavedReading& reading);
+// the new one is complete. Nothing when it was written, else the system's
+// reason ("No space left on device").
+std::optional<QString> WriteReadingFile(const QString& path, const SavedReading& reading);
 
 // Reads at most the first few kilobytes of the file. Anything that is not a
 // readable regular file reads as four empty values.
 SavedReading ReadReadingFile(const QString& path);
 
-// Asks where to save the current reading and saves it; says so only when the
-// reading could not be saved.
-void SaveReadingAs(QWidget* parent);
+// Asks where to save the reading and saves it; says so, with the reason, only
+// when the reading could not be saved.
+void SaveReadingAs(QWidget* parent, const SavedReading& reading);
 
 // Asks for a reading file and reads it. Nothing when the person cancels or the
 // file is refused (after saying so).

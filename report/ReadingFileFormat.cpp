@@ -1,9 +1,9 @@
-#include "ReadingFileFormat.h"
+#include "report/ReadingFileFormat.h"
 
 #include <QList>
 #include <utility>
 
-#include "Scrambler.h"
+#include "report/Scrambler.h"
 
 namespace modHelp {
 

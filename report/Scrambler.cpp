@@ -1,4 +1,4 @@
-#include "Scrambler.h"
+#include "report/Scrambler.h"
 
 namespace modHelp {
 

@@ -1,4 +1,4 @@
-#include "frmSave.h"
+#include "report/frmSave.h"
 
 #include <QFrame>
 #include <QPrinter>
@@ -9,11 +9,13 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "ReadingFile.h"
-#include "app/Controls.h"
-#include "app/LinkLabel.h"
-#include "app/Look.h"
+#include "knowledge/Report.h"
 #include "links/OpenWebPage.h"
+#include "links/PageLinks.h"
+#include "report/ReadingFile.h"
+#include "ui/Controls.h"
+#include "ui/LinkLabel.h"
+#include "ui/Look.h"
 
 namespace {
 
@@ -93,11 +95,13 @@ void frmSave::addBrandFrame()
     brand->setWordWrap(true);
 }
 
-void frmSave::LoadReport(const std::vector<modAstroTarot::ReportRun>& report)
+void frmSave::LoadReport(const modAstroTarot::Reading& reading)
 {
+    m_reading = reading.input;
     RTB->clear();
     QTextCursor cursor(RTB->document());
-    for (const modAstroTarot::ReportRun& run : report) {
+    const std::string homePage = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
+    for (const modAstroTarot::ReportRun& run : modAstroTarot::ComposeReport(reading, homePage)) {
         QTextCharFormat format;
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setForeground(QColor(run.color.red, run.color.green, run.color.blue));
@@ -122,7 +126,7 @@ void frmSave::showEvent(QShowEvent* event)
 
 void frmSave::cmdSave_Click()
 {
-    modHelp::SaveReadingAs(this);
+    modHelp::SaveReadingAs(this, modHelp::SavedReadingOf(m_reading));
 }
 
 // Always the whole report, whatever was selected; a printer that fails says

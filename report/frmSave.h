@@ -4,10 +4,8 @@
 #pragma once
 
 #include <QDialog>
-#include <vector>
 
-#include "modAstroTarot.h"
-#include "Report.h"
+#include "knowledge/Presentation.h"
 
 class QTextEdit;
 
@@ -17,8 +15,8 @@ class frmSave : public QDialog {
 public:
     explicit frmSave(QWidget* parent = nullptr);
 
-    // Replaces the report shown in RTB.
-    void LoadReport(const std::vector<modAstroTarot::ReportRun>& report);
+    // Shows the reading's report in RTB; Save then saves this reading.
+    void LoadReport(const modAstroTarot::Reading& reading);
 
     // Makes printing write a PDF file instead of using the default printer;
     // an empty path goes back to the printer.
@@ -38,4 +36,5 @@ private:
     void addBrandFrame();
 
     QTextEdit* RTB = nullptr;
+    modAstroTarot::ReadingInput m_reading;
 };

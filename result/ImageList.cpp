@@ -1,4 +1,4 @@
-#include "ImageList.h"
+#include "result/ImageList.h"
 
 #include <QHash>
 #include <QImage>

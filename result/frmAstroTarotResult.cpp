@@ -1,4 +1,4 @@
-#include "frmAstroTarotResult.h"
+#include "result/frmAstroTarotResult.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -6,18 +6,17 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "ImageList.h"
-#include "Report.h"
-#include "app/Controls.h"
-#include "app/FormInstance.h"
-#include "app/LinkLabel.h"
-#include "app/Look.h"
-#include "app/MainMenus.h"
-#include "app/Messages.h"
-#include "app/Shutdown.h"
-#include "app/frmMain.h"
+#include "links/MainMenus.h"
 #include "links/OpenWebPage.h"
+#include "links/PageLinks.h"
 #include "report/frmSave.h"
+#include "result/ImageList.h"
+#include "ui/Controls.h"
+#include "ui/FormInstance.h"
+#include "ui/LinkLabel.h"
+#include "ui/Look.h"
+#include "ui/Messages.h"
+#include "ui/Shutdown.h"
 
 using namespace modAstroTarot;
 
@@ -28,36 +27,22 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-std::string stored(const CaptionLabel* label)
-{
-    return label->caption().toStdString();
-}
-
 const QString kPositiveClosed = QStringLiteral("Click Here To Get The Details Positive Traits");
 const QString kNegativeClosed = QStringLiteral("Click Here To Get The Details Negative Traits");
 const QString kTraitOpen = QStringLiteral("Click Here To Go Back To Main Screen");
 
-// Page titles: the tab caption as designed, and the caption of the frame that
-// holds the page's controls.
+// The pages: their tab captions come with the reading's presentation; each
+// page holds its controls in a frame with a title of its own.
 struct PageTitles {
     const char* pageName;
-    const char* tab;
     const char* frame;
 };
 constexpr std::array<PageTitles, 4> kPages = {{
-    {"picSunSignInfo", "Sun Sign Details", "Sun Sign Details"},
-    {"picTarotCardToArcana", "Major And Minor Arcana Tarot Card", "Tarot Card Associated With Sun Sign"},
-    {"picTarotCardToElement", "Tarot Suit Associated with Element", "Tarot Suit Associated with Element"},
-    {"picTarotCardToPlanet", "Tarot Card Associated with Ruling Planet",
-     "Tarot Card Associated with Ruling Planet"},
+    {"picSunSignInfo", "Sun Sign Details"},
+    {"picTarotCardToArcana", "Tarot Card Associated With Sun Sign"},
+    {"picTarotCardToElement", "Tarot Suit Associated with Element"},
+    {"picTarotCardToPlanet", "Tarot Card Associated with Ruling Planet"},
 }};
-
-// Captions of the card tab, by card set.
-const std::array<QString, 3> kCardTabCaptions = {
-    QStringLiteral("Major Arcana Tarot Cards"),
-    QStringLiteral("Minor Arcana Tarot Cards"),
-    QStringLiteral("Major And Minor Arcana Tarot Card"),
-};
 
 // Heading captions and tops of the sun-sign rows; the value rows share the
 // tops of the first nine.
@@ -143,8 +128,8 @@ void frmAstroTarotResult::createPages(QWidget* client)
     TS->setUsesScrollButtons(false);
     TS->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     TS->setGeometry(Look::twipRect(0, 360, 11650, 300));
-    for (const PageTitles& titles : kPages)
-        TS->addTab(QString::fromLatin1(titles.tab));
+    for (std::string_view caption : PageTabCaptions)
+        TS->addTab(qs(caption));
 
     using PageBuilder = void (frmAstroTarotResult::*)(QWidget*);
     constexpr std::array<PageBuilder, 4> builders = {
@@ -312,15 +297,15 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
 
 // ---- The reading ---------------------------------------------------------------
 
-void frmAstroTarotResult::DisplayReading()
+void frmAstroTarotResult::DisplayReading(const Reading& reading)
 {
+    m_reading = reading;
     Look::setTextColor(lblPositive, Look::LightGreen);
     Look::setTextColor(lblNegative, Look::LightGreen);
-    lblDOB->setCaption(qs(DateOfBirthText()));
+    lblDOB->setCaption(qs(DateOfBirthText(reading.input)));
 
-    LoadSignProfile(SunSign);
-    const SignProfile& profile = CurrentSignProfile;
-    lblSunSign->setCaption(qs(SunSign));
+    const SignProfile& profile = reading.profile;
+    lblSunSign->setCaption(qs(reading.SunSign));
     const std::array<std::string_view, 9> details = {
         profile.Element,       profile.RulingPlanet,        profile.LuckyNumber,
         profile.LuckyColor,    profile.LuckyDay,            profile.Compatibility,
@@ -329,46 +314,40 @@ void frmAstroTarotResult::DisplayReading()
         lblSunSignDetails[i]->setCaption(qs(details[i]));
     lblPositiveTraits->setCaption(qs(profile.PositiveTraits));
     lblNegativeTraits->setCaption(qs(profile.NegativeTraits));
-    if (const int position = imgSunSign->position(qs(SunSign)))
+    if (const int position = imgSunSign->position(qs(reading.SunSign)))
         showPicture(picSunSign, imgSunSign, position);
 
-    LoadTarotTables();
     CardPosition = 0;
-    if (const auto card = CardAtPosition(0))
-        showCard(card);
+    showCard(CardAtPosition(reading, 0));
     DisplayElementSuit();
     DisplayPlanetCard();
-    ComposeReport();
+    FormInstance<frmSave>::get()->LoadReport(reading);
 }
 
 void frmAstroTarotResult::DisplayElementSuit()
 {
-    LoadTarotTables();
-    const std::optional<int> row = ElementRow(CurrentSignProfile.Element);
-    if (!row)
+    const std::optional<ElementPage> element = ElementPageOf(m_reading);
+    if (!element)
         return;
-    const ElementSuit& element = ElementTable[*row];
-    lblTarotElementName->setCaption(QStringLiteral("Your Sun Sign Element is ") + qs(element.Element));
-    lblTarotElementSuit->setCaption(QStringLiteral("The Associated Tarot Suit is ") + qs(element.Suit));
-    lblTarotElementKeywords->setCaption(qs(element.SuitKeywords));
-    lblTarotElementDirection->setCaption(qs(element.Direction));
-    lblTarotElementSeason->setCaption(qs(element.Season));
-    lblElementDesc->setCaption(qs(element.ElementDescription));
-    lblTarotElementDesc->setCaption(qs(element.SuitDescription));
-    showPicture(picTarotElement, imgElement, *row + 1);
+    lblTarotElementName->setCaption(qs(element->name));
+    lblTarotElementSuit->setCaption(qs(element->suit));
+    lblTarotElementKeywords->setCaption(qs(element->keywords));
+    lblTarotElementDirection->setCaption(qs(element->direction));
+    lblTarotElementSeason->setCaption(qs(element->season));
+    lblElementDesc->setCaption(qs(element->elementDescription));
+    lblTarotElementDesc->setCaption(qs(element->suitDescription));
+    showPicture(picTarotElement, imgElement, element->row + 1);
 }
 
 void frmAstroTarotResult::DisplayPlanetCard()
 {
-    LoadTarotTables();
-    const std::optional<int> row = PlanetRow(CurrentSignProfile.RulingPlanet);
-    if (!row)
+    const std::optional<PlanetPage> planet = PlanetPageOf(m_reading);
+    if (!planet)
         return;
-    const PlanetCard& planet = PlanetTable[*row];
-    lblTarotPlanetName->setCaption(QStringLiteral("The Ruling Planet of your Sun Sign is ") + qs(planet.Planet));
-    lblTarotPlanetKeywords->setCaption(QStringLiteral("Keywords: ") + qs(planet.CardKeywords));
-    lblTarotPlanetDescription->setCaption(qs(planet.Description));
-    showPicture(picTarotPlanet, imgPlanet, *row + 1);
+    lblTarotPlanetName->setCaption(qs(planet->name));
+    lblTarotPlanetKeywords->setCaption(qs(planet->keywords));
+    lblTarotPlanetDescription->setCaption(qs(planet->description));
+    showPicture(picTarotPlanet, imgPlanet, planet->row + 1);
 }
 
 void frmAstroTarotResult::showCard(const std::optional<CardFace>& card)
@@ -386,34 +365,13 @@ void frmAstroTarotResult::showPicture(QLabel* box, const ImageList* list, int po
     box->setPixmap(list->picture(position, devicePixelRatioF()));
 }
 
-void frmAstroTarotResult::ComposeReport()
+void frmAstroTarotResult::PresentCardSet()
 {
-    ReportSource source;
-    for (int tab = 0; tab < TS->count(); ++tab)
-        source.tabCaptions[tab] = TS->tabText(tab).toStdString();
-    source.cardName = stored(lblCardName);
-    source.cardDescription = stored(lblCardDescription);
-    source.cardKeywords = stored(lblCardKeywords);
-    source.elementName = stored(lblTarotElementName);
-    source.elementSuit = stored(lblTarotElementSuit);
-    source.elementKeywords = stored(lblTarotElementKeywords);
-    source.elementDirection = stored(lblTarotElementDirection);
-    source.elementSeason = stored(lblTarotElementSeason);
-    source.elementDescription = stored(lblElementDesc);
-    source.suitDescription = stored(lblTarotElementDesc);
-    source.planetName = stored(lblTarotPlanetName);
-    source.planetKeywords = stored(lblTarotPlanetKeywords);
-    source.planetDescription = stored(lblTarotPlanetDescription);
-    source.homePageAddress = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
-    FormInstance<frmSave>::get()->LoadReport(modAstroTarot::ComposeReport(source));
-}
-
-void frmAstroTarotResult::PresentCardSet(int cardSetChoice)
-{
-    if (cardSetChoice < 0 || cardSetChoice >= int(kCardTabCaptions.size()))
+    const std::optional<std::string_view> caption = CardTabCaption(m_reading.input.CardSetChoice);
+    if (!caption)
         return;
-    TS->setTabText(1, kCardTabCaptions[cardSetChoice]);
-    const bool severalCards = cardSetChoice == 2 || (cardSetChoice == 0 && MajorCardCount() >= 2);
+    TS->setTabText(1, qs(*caption));
+    const bool severalCards = HasSeveralCards(m_reading);
     cmdCardBack->setVisible(severalCards);
     cmdCardNext->setVisible(severalCards);
 }
@@ -428,27 +386,25 @@ void frmAstroTarotResult::ShowSunSignPage()
 
 void frmAstroTarotResult::cmdCardNext_Click()
 {
-    LoadTarotTables();
-    showCardStep(NextCard());
+    showCardStep(NextCard(m_reading, CardPosition));
 }
 
 void frmAstroTarotResult::cmdCardBack_Click()
 {
-    LoadTarotTables();
-    showCardStep(PreviousCard());
+    showCardStep(PreviousCard(m_reading, CardPosition));
 }
 
 void frmAstroTarotResult::showCardStep(CardStep step)
 {
     switch (step) {
     case CardStep::Moved:
-        showCard(CardAtPosition(CardPosition));
+        showCard(CardAtPosition(m_reading, CardPosition));
         break;
     case CardStep::ReachedLast:
-        Messages::refuse(this, QStringLiteral("You have reached the last card"));
+        Messages::refuse(this, tr("You have reached the last card"));
         break;
     case CardStep::ReachedFirst:
-        Messages::refuse(this, QStringLiteral("You are at the first card"));
+        Messages::refuse(this, tr("You are at the first card"));
         break;
     case CardStep::Unchanged:
         break;
@@ -485,7 +441,7 @@ void frmAstroTarotResult::lblNegative_Click()
 
 void frmAstroTarotResult::mnuBack_Click()
 {
-    Look::showCentred(FormInstance<frmMain>::get());
+    emit backRequested();
     m_goingBack = true;
     close();
 }

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <array>
 
-#include "Presentation.h"
+#include "knowledge/Presentation.h"
 
 class QLabel;
 class QPushButton;
@@ -19,12 +19,12 @@ class frmAstroTarotResult : public QMainWindow {
 public:
     explicit frmAstroTarotResult(QWidget* parent = nullptr);
 
-    // Fills every page for the current reading and composes its report.
-    void DisplayReading();
+    // Fills every page for the reading and composes its report.
+    void DisplayReading(const modAstroTarot::Reading& reading);
 
-    // Captions the card tab for the card set and shows the card buttons when
-    // the reading has more than one card.
-    void PresentCardSet(int cardSetChoice);
+    // Captions the card tab for the reading's card set and shows the card
+    // buttons when the reading has more than one card.
+    void PresentCardSet();
 
     void ShowSunSignPage();
 
@@ -33,6 +33,11 @@ public:
     void lblPositive_Click();
     void lblNegative_Click();
     void mnuBack_Click();
+
+signals:
+    // Back was chosen: the opener shows a fresh input window while this one
+    // closes without ending the program.
+    void backRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,8 +56,10 @@ private:
     void showCard(const std::optional<modAstroTarot::CardFace>& card);
     void showCardStep(modAstroTarot::CardStep step);
     void showPicture(QLabel* box, const ImageList* list, int position);
-    void ComposeReport();
     void setTraitView(LinkLabel* link, CaptionLabel* traits, bool open);
+
+    modAstroTarot::Reading m_reading;
+    std::int16_t CardPosition = 0;
 
     QTabBar* TS = nullptr;
     std::array<QWidget*, 4> m_pages{};

@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "app/LinkLabel.h"
+#include "ui/LinkLabel.h"
 #include "links/LinkTestSupport.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"

@@ -1,7 +1,7 @@
 // Paging through a reading's cards: positions, ends and the 16-bit position.
 #include <QtTest>
 
-#include "Presentation.h"
+#include "knowledge/Presentation.h"
 
 using namespace modAstroTarot;
 

@@ -2,7 +2,7 @@
 // tables they come from.
 #include <QtTest>
 
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 
 using namespace modAstroTarot;
 using Rows = std::vector<std::int16_t>;

@@ -2,7 +2,7 @@
 // people listed for each sign.
 #include <QtTest>
 
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 
 using namespace modAstroTarot;
 

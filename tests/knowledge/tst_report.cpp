@@ -2,8 +2,8 @@
 // the footers.
 #include <QtTest>
 
-#include "Report.h"
-#include "modAstroTarot.h"
+#include "knowledge/Report.h"
+#include "knowledge/modAstroTarot.h"
 
 using namespace modAstroTarot;
 

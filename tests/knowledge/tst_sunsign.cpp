@@ -1,7 +1,7 @@
 // The sun sign from the day and the month name.
 #include <QtTest>
 
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 
 using namespace modAstroTarot;
 

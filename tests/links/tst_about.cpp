@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "LinkTestSupport.h"
-#include "app/CaptionLabel.h"
-#include "app/LinkLabel.h"
-#include "app/Look.h"
+#include "ui/CaptionLabel.h"
+#include "ui/LinkLabel.h"
+#include "ui/Look.h"
 #include "links/frmAbout.h"
 
 class tst_About : public QObject {

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "LinkTestSupport.h"
-#include "app/LinkLabel.h"
+#include "ui/LinkLabel.h"
 #include "support/ReadingDriver.h"
 
 class tst_WebLinks : public QObject {

@@ -11,12 +11,12 @@
 #include <QTextEdit>
 
 #include "support/ModalAnswers.h"
-#include "Report.h"
-#include "app/FormInstance.h"
-#include "app/LinkLabel.h"
-#include "app/Look.h"
+#include "knowledge/Report.h"
+#include "ui/FormInstance.h"
+#include "ui/LinkLabel.h"
+#include "ui/Look.h"
 #include "links/OpenWebPage.h"
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 #include "report/frmSave.h"
 
 using namespace modAstroTarot;

@@ -7,7 +7,7 @@
 #include "support/ModalAnswers.h"
 #include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 #include "report/ReadingFile.h"
 
 using namespace modHelp;

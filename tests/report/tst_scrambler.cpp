@@ -1,7 +1,7 @@
 // The scrambling of the reading file's lines.
 #include <QtTest>
 
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 #include "report/Scrambler.h"
 
 using namespace modHelp;

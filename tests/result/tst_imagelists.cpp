@@ -2,7 +2,7 @@
 // ordinary and high pixel density, and which pictures are shared.
 #include <QtTest>
 
-#include "modAstroTarot.h"
+#include "knowledge/modAstroTarot.h"
 #include "result/ImageList.h"
 
 using namespace modAstroTarot;

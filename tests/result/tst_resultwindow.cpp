@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "app/LinkLabel.h"
+#include "ui/LinkLabel.h"
 #include "links/OpenWebPage.h"
 #include "links/frmAbout.h"
 #include "report/frmSave.h"

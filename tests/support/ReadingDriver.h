@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/FormInstance.h"
-#include "app/Look.h"
-#include "app/Shutdown.h"
+#include "ui/FormInstance.h"
+#include "ui/Look.h"
+#include "ui/Shutdown.h"
 #include "app/frmMain.h"
 #include "report/frmSave.h"
 #include "result/frmAstroTarotResult.h"

@@ -1,4 +1,4 @@
-#include "Shutdown.h"
+#include "ui/Shutdown.h"
 
 #include <QApplication>
 #include <QWidget>

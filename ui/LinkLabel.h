@@ -2,7 +2,7 @@
 // keyboard (Tab, then Space or Enter).
 #pragma once
 
-#include "CaptionLabel.h"
+#include "ui/CaptionLabel.h"
 
 class LinkLabel : public CaptionLabel {
     Q_OBJECT

@@ -1,10 +1,9 @@
-#include "Controls.h"
+#include "ui/Controls.h"
 
 #include <QPushButton>
 
-#include "LinkLabel.h"
-#include "Look.h"
-#include "links/OpenWebPage.h"
+#include "ui/LinkLabel.h"
+#include "ui/Look.h"
 
 namespace {
 
@@ -34,22 +33,6 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption,
 {
     auto* link = new LinkLabel(name, caption, parent);
     place(link, box, font, color);
-    return link;
-}
-
-LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
-                       const QFont& font, const QColor& color, const QString& pageKey)
-{
-    LinkLabel* link = AddLink(parent, name, caption, box, font, color);
-    QObject::connect(link, &LinkLabel::clicked, [pageKey] { modHelp::OpenWebPage(pageKey); });
-    return link;
-}
-
-LinkLabel* AddCentredPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
-                              const QFont& font, const QColor& color, const QString& pageKey)
-{
-    LinkLabel* link = AddPageLink(parent, name, caption, box, font, color, pageKey);
-    link->setAlignment(Qt::AlignCenter);
     return link;
 }
 

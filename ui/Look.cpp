@@ -1,4 +1,5 @@
-#include "Look.h"
+#include "ui/Look.h"
+#include "ui/Version.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

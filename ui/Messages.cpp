@@ -1,24 +1,25 @@
-#include "Messages.h"
+#include "ui/Messages.h"
 
 #include <QMessageBox>
 
-#include "Look.h"
+#include "ui/Look.h"
 
 namespace Messages {
 
 namespace {
 
-void show(QWidget* parent, QMessageBox::Icon icon, const QString& text)
+void show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& reason = {})
 {
     QMessageBox box(icon, Look::programTitle(), text, QMessageBox::Ok, parent);
+    box.setInformativeText(reason);
     box.exec();
 }
 
 } // namespace
 
-void refuse(QWidget* parent, const QString& text)
+void refuse(QWidget* parent, const QString& text, const QString& reason)
 {
-    show(parent, QMessageBox::Critical, text);
+    show(parent, QMessageBox::Critical, text, reason);
 }
 
 void notify(QWidget* parent, const QString& text)

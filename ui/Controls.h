@@ -20,14 +20,6 @@ CaptionLabel* AddLabel(QWidget* parent, const QString& name, const QString& capt
 LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
                    const QFont& font, const QColor& color);
 
-// A link at `box` that opens one of the maker's pages.
-LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
-                       const QFont& font, const QColor& color, const QString& pageKey);
-
-// The same, with its caption centred in the box.
-LinkLabel* AddCentredPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
-                              const QFont& font, const QColor& color, const QString& pageKey);
-
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, const QRect& box);
 
 // A picture box.

@@ -1,4 +1,4 @@
-#include "MainMenus.h"
+#include "links/MainMenus.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

@@ -1,0 +1,21 @@
+#include "links/PageLinks.h"
+
+#include "links/OpenWebPage.h"
+#include "ui/Controls.h"
+#include "ui/LinkLabel.h"
+
+LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+                       const QFont& font, const QColor& color, const QString& pageKey)
+{
+    LinkLabel* link = AddLink(parent, name, caption, box, font, color);
+    QObject::connect(link, &LinkLabel::clicked, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    return link;
+}
+
+LinkLabel* AddCentredPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+                              const QFont& font, const QColor& color, const QString& pageKey)
+{
+    LinkLabel* link = AddPageLink(parent, name, caption, box, font, color, pageKey);
+    link->setAlignment(Qt::AlignCenter);
+    return link;
+}

@@ -1,0 +1,19 @@
+// Links that open one of the maker's pages.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class LinkLabel;
+
+// A link at `box` that opens the page; a box of zero width sizes itself to
+// its caption.
+LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+                       const QFont& font, const QColor& color, const QString& pageKey);
+
+// The same, with its caption centred in the box.
+LinkLabel* AddCentredPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+                              const QFont& font, const QColor& color, const QString& pageKey);
