@@ -1,57 +1,28 @@
 #include "result/ImageList.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <array>
+
+#include "assets/PictureManifest.h"
+
+Q_LOGGING_CATEGORY(lcPictures, "quillora.pictures")
 
 namespace {
 
-struct Definition {
-    const char* name;
-    QSize size;
-    QStringList keys;
-    QStringList sources; // resource paths below :/assets/
-};
+// The list names of pictures.csv, in the order of ImageList::Pictures.
+constexpr std::array<std::string_view, 5> kListNames = {"imgMajor", "imgMinor", "imgElement", "imgPlanet",
+                                                        "imgSunSign"};
 
 const QSize kCardSize(142, 250);
 const QSize kEmblemSize(200, 200);
 
-const Definition& definition(ImageList::Pictures pictures)
+QString qs(std::string_view text)
 {
-    // The Sun, Venus and Moon pictures of the planet list are the trumps of
-    // the major list: the same sources, so they are also drawn only once.
-    static const Definition definitions[] = {
-        {"imgMajor", kCardSize,
-         {"Emperor", "Hierophant", "Lovers", "Chariot", "Moon", "Strength", "Sun", "Hermit", "Justice",
-          "Empress", "Death", "Temperance", "Devil", "Star", "High Priestess", "Hanged Man"},
-         {"major/00-emperor", "major/01-hierophant", "major/02-lovers", "major/03-chariot", "major/04-moon",
-          "major/05-strength", "major/06-sun", "major/07-hermit", "major/08-justice", "major/09-empress",
-          "major/10-death", "major/11-temperance", "major/12-devil", "major/13-star",
-          "major/14-high-priestess", "major/15-hanged-man"}},
-        {"imgMinor", kCardSize,
-         {"King of Wands", "King of Pentacles", "Knight of Swords", "Queen of Cups", "Queen of Wands",
-          "Knight of Pentacles", "Queen of Swords", "King of Cups", "Knight of Wands", "Queen of Pentacles",
-          "King of Swords", "Knight of Cups"},
-         {"minor/00-king-of-wands", "minor/01-king-of-pentacles", "minor/02-knight-of-swords",
-          "minor/03-queen-of-cups", "minor/04-queen-of-wands", "minor/05-knight-of-pentacles",
-          "minor/06-queen-of-swords", "minor/07-king-of-cups", "minor/08-knight-of-wands",
-          "minor/09-queen-of-pentacles", "minor/10-king-of-swords", "minor/11-knight-of-cups"}},
-        {"imgElement", kCardSize,
-         {"Fire", "Earth", "Air", "Water"},
-         {"element/ace-of-wands", "element/ace-of-pentacles", "element/ace-of-swords", "element/ace-of-cups"}},
-        {"imgPlanet", kCardSize,
-         {"Saturn", "Mars", "Sun", "Jupiter", "Mercury", "Venus", "Moon"},
-         {"planet/world", "planet/tower", "major/06-sun", "planet/wheel-of-fortune", "planet/magician",
-          "major/09-empress", "major/04-moon"}},
-        {"imgSunSign", kEmblemSize,
-         {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
-          "Capricorn", "Aquarius", "Pisces"},
-         {"signs/aries", "signs/taurus", "signs/gemini", "signs/cancer", "signs/leo", "signs/virgo",
-          "signs/libra", "signs/scorpio", "signs/sagittarius", "signs/capricorn", "signs/aquarius",
-          "signs/pisces"}},
-    };
-    return definitions[int(pictures)];
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QPixmap render(const QString& source, QSize size, qreal devicePixelRatio)
@@ -74,12 +45,16 @@ QPixmap render(const QString& source, QSize size, qreal devicePixelRatio)
 ImageList::ImageList(Pictures pictures, QObject* parent)
     : QObject(parent)
 {
-    const Definition& d = definition(pictures);
-    setObjectName(QString::fromLatin1(d.name));
-    m_size = d.size;
-    m_keys = d.keys;
-    for (const QString& source : d.sources)
-        m_sources.append(QStringLiteral(":/assets/%1.svg").arg(source));
+    const std::string_view list = kListNames[std::size_t(pictures)];
+    setObjectName(qs(list));
+    m_size = pictures == Pictures::SunSign ? kEmblemSize : kCardSize;
+    // The manifest holds each list's pictures in position order.
+    for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
+        if (picture.list != list)
+            continue;
+        m_keys.append(qs(picture.key));
+        m_sources.append(QStringLiteral(":/assets/") + qs(picture.file));
+    }
 }
 
 QString ImageList::key(int position) const
@@ -104,7 +79,12 @@ QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
                                  .arg(m_size.height())
                                  .arg(devicePixelRatio);
     auto cached = rendered.constFind(cacheKey);
-    if (cached == rendered.constEnd())
-        cached = rendered.insert(cacheKey, render(source, m_size, devicePixelRatio));
+    if (cached == rendered.constEnd()) {
+        const QPixmap pixmap = render(source, m_size, devicePixelRatio);
+        if (pixmap.isNull())
+            qCWarning(lcPictures) << "cannot draw the picture" << key(position) << "of" << objectName() << "from"
+                                  << source;
+        cached = rendered.insert(cacheKey, pixmap);
+    }
     return *cached;
 }

@@ -2006,21 +2006,21 @@ def icon_svg():
 
 
 # ================================================================ output
-MAJORS = [
-    ("00-emperor", "The Emperor", "IV", art_emperor), ("01-hierophant", "The Hierophant", "V", art_hierophant),
-    ("02-lovers", "The Lovers", "VI", art_lovers), ("03-chariot", "The Chariot", "VII", art_chariot),
-    ("04-moon", "The Moon", "XVIII", art_moon), ("05-strength", "Strength", "VIII", art_strength),
-    ("06-sun", "The Sun", "XIX", art_sun), ("07-hermit", "The Hermit", "IX", art_hermit),
-    ("08-justice", "Justice", "XI", art_justice), ("09-empress", "The Empress", "III", art_empress),
-    ("10-death", "Death", "XIII", art_death), ("11-temperance", "Temperance", "XIV", art_temperance),
-    ("12-devil", "The Devil", "XV", art_devil), ("13-star", "The Star", "XVII", art_star),
-    ("14-high-priestess", "The High Priestess", "II", art_high_priestess), ("15-hanged-man", "The Hanged Man", "XII", art_hanged_man),
+MAJORS = [  # manifest key, title, number, art
+    ("Emperor", "The Emperor", "IV", art_emperor), ("Hierophant", "The Hierophant", "V", art_hierophant),
+    ("Lovers", "The Lovers", "VI", art_lovers), ("Chariot", "The Chariot", "VII", art_chariot),
+    ("Moon", "The Moon", "XVIII", art_moon), ("Strength", "Strength", "VIII", art_strength),
+    ("Sun", "The Sun", "XIX", art_sun), ("Hermit", "The Hermit", "IX", art_hermit),
+    ("Justice", "Justice", "XI", art_justice), ("Empress", "The Empress", "III", art_empress),
+    ("Death", "Death", "XIII", art_death), ("Temperance", "Temperance", "XIV", art_temperance),
+    ("Devil", "The Devil", "XV", art_devil), ("Star", "The Star", "XVII", art_star),
+    ("High Priestess", "The High Priestess", "II", art_high_priestess), ("Hanged Man", "The Hanged Man", "XII", art_hanged_man),
 ]
-PLANETS = [
-    ("world", "The World", "XXI", art_world, "\u2644"), ("tower", "The Tower", "XVI", art_tower, "\u2642"),
-    ("wheel-of-fortune", "Wheel of Fortune", "X", art_wheel, "\u2643"), ("magician", "The Magician", "I", art_magician, "\u263F"),
+PLANETS = [  # manifest key (the planet), title, number, art, planet symbol
+    ("Saturn", "The World", "XXI", art_world, "\u2644"), ("Mars", "The Tower", "XVI", art_tower, "\u2642"),
+    ("Jupiter", "Wheel of Fortune", "X", art_wheel, "\u2643"), ("Mercury", "The Magician", "I", art_magician, "\u263F"),
 ]
-ACES = [("ace-of-wands", "Wands"), ("ace-of-pentacles", "Pentacles"), ("ace-of-swords", "Swords"), ("ace-of-cups", "Cups")]
+ACES = ["Wands", "Pentacles", "Swords", "Cups"]
 
 
 def suit_marks(suit):
@@ -2036,28 +2036,43 @@ def planet_marks(ch):
     return "".join(o)
 
 
+def manifest():
+    """Each picture's file below assets/, by (image list, key), from assets/pictures.csv."""
+    files = {}
+    with open(os.path.join(ROOT, "assets", "pictures.csv"), encoding="utf-8") as f:
+        rows = [line for line in f.read().splitlines() if line and not line.startswith("#")]
+    for row in rows[1:]:
+        list_name, _position, key, file = row.split(",")
+        files[(list_name, key)] = file
+    return files
+
+
 def build():
+    files = manifest()
     out = {}
-    for fname, title, num, fn in MAJORS:
+    for key, title, num, fn in MAJORS:
         defs, art = fn()
-        out[f"major/{fname}.svg"] = card(title, num, INDIGO, art, defs)
-    for fname, title, num, fn, ch in PLANETS:
+        out[files[("imgMajor", key)]] = card(title, num, INDIGO, art, defs)
+    for key, title, num, fn, ch in PLANETS:
         defs, art = fn()
         doc = card(title, num, INDIGO, art, defs, header_marks=planet_marks(ch), diamonds=False)
-        out[f"planet/{fname}.svg"] = doc
-    for i, (rank, suit) in enumerate(COURTS):
+        out[files[("imgPlanet", key)]] = doc
+    for rank, suit in COURTS:
         defs, art = court_art(rank, suit)
         el = ELEMENTS[SUIT_ELEMENT[suit]]
-        out[f"minor/{i:02d}-{rank.lower()}-of-{suit.lower()}.svg"] = card(
+        out[files[("imgMinor", f"{rank} of {suit}")]] = card(
             f"{rank} of {suit}", suit.upper(), el["d"], art, defs, header_marks=suit_marks(suit), two_lines=True)
-    for fname, suit in ACES:
+    for suit in ACES:
         defs, art = ace_art(suit)
         elem = SUIT_ELEMENT[suit]
-        out[f"element/{fname}.svg"] = card(f"Ace of {suit}", elem.upper(), ELEMENTS[elem]["d"], art, defs,
-                                           header_marks=suit_marks(suit), two_lines=True)
+        out[files[("imgElement", elem)]] = card(f"Ace of {suit}", elem.upper(), ELEMENTS[elem]["d"], art, defs,
+                                                header_marks=suit_marks(suit), two_lines=True)
     for key, name, ch, elem in SIGNS:
-        out[f"signs/{key}.svg"] = sign_svg(key, name, ch, elem)
-    out["icon/quillora.svg"] = icon_svg()
+        out[files[("imgSunSign", name)]] = sign_svg(key, name, ch, elem)
+    out[files[("icon", "Quillora")]] = icon_svg()
+    missing = set(files.values()) - set(out)
+    if missing:
+        sys.exit(f"pictures.csv names pictures this generator does not draw: {sorted(missing)}")
     return out
 
 
