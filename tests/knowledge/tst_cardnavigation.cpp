@@ -12,12 +12,15 @@ QString name(const std::optional<CardFace>& card)
     return card ? QString::fromLatin1(card->Name) : QStringLiteral("<none>");
 }
 
-void startReading(const char* sign, int cardSet)
+// A reading of the sign, born on the first of the month that the sign holds
+// on its first day.
+Reading readingOf(const char* sign, int cardSet)
 {
-    LoadTarotTables();
-    CardSetChoice = std::int16_t(cardSet);
-    SelectSignCards(sign);
-    CardPosition = 0;
+    for (std::string_view month : MonthName) {
+        if (GetSunSign(1, month) == sign)
+            return ComposeReading({1990, std::string(month), 1, std::int16_t(cardSet)});
+    }
+    return {};
 }
 
 } // namespace
@@ -51,46 +54,43 @@ void CardNavigationTest::sequence()
     QFETCH(int, cardSet);
     QFETCH(QStringList, cards);
 
-    startReading(sign.toLatin1().constData(), cardSet);
+    const Reading reading = readingOf(sign.toLatin1().constData(), cardSet);
+    QCOMPARE(QString::fromStdString(reading.SunSign), sign);
     for (int position = 0; position < cards.size(); ++position)
-        QCOMPARE(name(CardAtPosition(position)), cards[position]);
-    QCOMPARE(name(CardAtPosition(int(cards.size()))), "<none>");
-    QCOMPARE(name(CardAtPosition(-1)), "<none>");
+        QCOMPARE(name(CardAtPosition(reading, position)), cards[position]);
+    QCOMPARE(name(CardAtPosition(reading, int(cards.size()))), "<none>");
+    QCOMPARE(name(CardAtPosition(reading, -1)), "<none>");
+    QCOMPARE(HasSeveralCards(reading), cards.size() > 1);
 }
 
 void CardNavigationTest::positionStopsAtTheEndsOfItsRange()
 {
-    startReading("Leo", 2);
-    CardPosition = std::numeric_limits<std::int16_t>::min();
-    QCOMPARE(PreviousCard(), CardStep::ReachedFirst);
-    QCOMPARE(CardPosition, std::numeric_limits<std::int16_t>::min());
+    const Reading leo = readingOf("Leo", 2);
+    std::int16_t position = std::numeric_limits<std::int16_t>::min();
+    QCOMPARE(PreviousCard(leo, position), CardStep::ReachedFirst);
+    QCOMPARE(position, std::numeric_limits<std::int16_t>::min());
     // The next Next goes to the second card, however far below the start.
-    QCOMPARE(NextCard(), CardStep::Moved);
-    QCOMPARE(CardPosition, 1);
+    QCOMPARE(NextCard(leo, position), CardStep::Moved);
+    QCOMPARE(position, 1);
 
-    CardPosition = std::numeric_limits<std::int16_t>::max();
-    QCOMPARE(NextCard(), CardStep::ReachedLast);
-    QCOMPARE(CardPosition, std::numeric_limits<std::int16_t>::max() - 1);
+    position = std::numeric_limits<std::int16_t>::max();
+    QCOMPARE(NextCard(leo, position), CardStep::ReachedLast);
+    QCOMPARE(position, std::numeric_limits<std::int16_t>::max() - 1);
 }
 
 void CardNavigationTest::minorOnlyNeverMoves()
 {
-    startReading("Virgo", 1);
-    QCOMPARE(NextCard(), CardStep::Unchanged);
-    QCOMPARE(PreviousCard(), CardStep::Unchanged);
-    QCOMPARE(name(CardAtPosition(0)), "Knight of Pentacles");
+    const Reading virgo = readingOf("Virgo", 1);
+    std::int16_t position = 0;
+    QCOMPARE(NextCard(virgo, position), CardStep::Unchanged);
+    QCOMPARE(PreviousCard(virgo, position), CardStep::Unchanged);
+    QCOMPARE(name(CardAtPosition(virgo, 0)), "Knight of Pentacles");
 }
 
 void CardNavigationTest::dateOfBirthText()
 {
-    BirthMonth = "March";
-    BirthDay = 5;
-    BirthYear = 1990;
-    QCOMPARE(DateOfBirthText(), std::string("March 5, 1990"));
-    BirthMonth = "December";
-    BirthDay = 31;
-    BirthYear = 2050;
-    QCOMPARE(DateOfBirthText(), std::string("December 31, 2050"));
+    QCOMPARE(DateOfBirthText({1990, "March", 5, MajorOnly}), std::string("March 5, 1990"));
+    QCOMPARE(DateOfBirthText({2050, "December", 31, MajorOnly}), std::string("December 31, 2050"));
 }
 
 QTEST_APPLESS_MAIN(CardNavigationTest)

@@ -12,23 +12,15 @@ class CardSelectionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadTarotTables(); }
-    void init()
-    {
-        MajorCardRows = {99};
-        MinorCardRows = {98};
-    }
-
     void selection_data();
     void selection();
-    void majorOnlyKeepsEarlierMinorRows();
-    void unknownSignOrChoiceChangesNothing_data();
-    void unknownSignOrChoiceChangesNothing();
+    void unknownSignOrChoiceSelectsNothing_data();
+    void unknownSignOrChoiceSelectsNothing();
     void everyCardBelongsToExactlyOneSign();
     void shortFields();
     void elementAndPlanetRows_data();
     void elementAndPlanetRows();
-    void loadingAgainGivesTheSameTables();
+    void lookupsAreExact();
 };
 
 void CardSelectionTest::selection_data()
@@ -38,8 +30,8 @@ void CardSelectionTest::selection_data()
     QTest::addColumn<Rows>("major");
     QTest::addColumn<Rows>("minor");
 
-    const Rows untouchedMajor{99};
-    const Rows untouchedMinor{98};
+    // A deck the card set does not ask for has no rows at all.
+    const Rows none;
     const struct {
         const char* sign;
         Rows major;
@@ -52,8 +44,8 @@ void CardSelectionTest::selection_data()
     };
     for (const auto& s : signs) {
         const Rows minor{s.minor, 0};
-        QTest::addRow("%s major only", s.sign) << s.sign << 0 << s.major << untouchedMinor;
-        QTest::addRow("%s minor only", s.sign) << s.sign << 1 << untouchedMajor << minor;
+        QTest::addRow("%s major only", s.sign) << s.sign << 0 << s.major << none;
+        QTest::addRow("%s minor only", s.sign) << s.sign << 1 << none << minor;
         QTest::addRow("%s both", s.sign) << s.sign << 2 << s.major << minor;
     }
 }
@@ -65,23 +57,12 @@ void CardSelectionTest::selection()
     QFETCH(Rows, major);
     QFETCH(Rows, minor);
 
-    CardSetChoice = std::int16_t(choice);
-    SelectSignCards(sign.toStdString());
-    QCOMPARE(MajorCardRows, major);
-    QCOMPARE(MinorCardRows, minor);
+    const SignCards cards = SelectSignCards(sign.toStdString(), std::int16_t(choice));
+    QCOMPARE(cards.MajorCardRows, major);
+    QCOMPARE(cards.MinorCardRows, minor);
 }
 
-void CardSelectionTest::majorOnlyKeepsEarlierMinorRows()
-{
-    CardSetChoice = 2;
-    SelectSignCards("Scorpio");
-    CardSetChoice = 0;
-    SelectSignCards("Leo");
-    QCOMPARE(MajorCardRows, (Rows{5, 6, 0}));
-    QCOMPARE(MinorCardRows, (Rows{7, 0})); // Scorpio's King of Cups is left over
-}
-
-void CardSelectionTest::unknownSignOrChoiceChangesNothing_data()
+void CardSelectionTest::unknownSignOrChoiceSelectsNothing_data()
 {
     QTest::addColumn<QString>("sign");
     QTest::addColumn<int>("choice");
@@ -93,26 +74,24 @@ void CardSelectionTest::unknownSignOrChoiceChangesNothing_data()
     QTest::newRow("choice -1") << "Aries" << -1;
 }
 
-void CardSelectionTest::unknownSignOrChoiceChangesNothing()
+void CardSelectionTest::unknownSignOrChoiceSelectsNothing()
 {
     QFETCH(QString, sign);
     QFETCH(int, choice);
-    CardSetChoice = std::int16_t(choice);
-    SelectSignCards(sign.toStdString());
-    QCOMPARE(MajorCardRows, Rows{99});
-    QCOMPARE(MinorCardRows, Rows{98});
+    const SignCards cards = SelectSignCards(sign.toStdString(), std::int16_t(choice));
+    QVERIFY(cards.MajorCardRows.empty());
+    QVERIFY(cards.MinorCardRows.empty());
 }
 
 void CardSelectionTest::everyCardBelongsToExactlyOneSign()
 {
     std::array<int, 16> majorUses{};
     std::array<int, 12> minorUses{};
-    CardSetChoice = 2;
     for (std::string_view sign : ZodiacSign) {
-        SelectSignCards(sign);
-        for (std::size_t i = 0; i + 1 < MajorCardRows.size(); ++i)
-            ++majorUses.at(MajorCardRows[i]);
-        ++minorUses.at(MinorCardRows[0]);
+        const SignCards cards = SelectSignCards(sign, MajorAndMinor);
+        for (std::size_t i = 0; i + 1 < cards.MajorCardRows.size(); ++i)
+            ++majorUses.at(cards.MajorCardRows[i]);
+        ++minorUses.at(cards.MinorCardRows[0]);
     }
     for (int uses : majorUses)
         QCOMPARE(uses, 1);
@@ -215,8 +194,7 @@ void CardSelectionTest::elementAndPlanetRows()
     QFETCH(int, planetRow);
     QFETCH(QStringList, profile);
 
-    LoadSignProfile(sign.toStdString());
-    const SignProfile& p = CurrentSignProfile;
+    const SignProfile p = LoadSignProfile(sign.toStdString());
     const std::string_view fields[] = {p.Element,       p.RulingPlanet, p.LuckyNumber, p.LuckyColor,
                                        p.LuckyDay,      p.Compatibility, p.BirthStone, p.Quality};
     for (int i = 0; i < profile.size(); ++i)
@@ -225,18 +203,13 @@ void CardSelectionTest::elementAndPlanetRows()
     QCOMPARE(PlanetRow(p.RulingPlanet), std::optional<int>(planetRow));
 }
 
-void CardSelectionTest::loadingAgainGivesTheSameTables()
+// Names are compared exactly: any other name finds nothing.
+void CardSelectionTest::lookupsAreExact()
 {
-    const auto* before = MajorArcanaTable.data();
-    LoadTarotTables();
-    QCOMPARE(MajorArcanaTable.data(), before);
     QCOMPARE(ElementRow("fire"), std::nullopt);
     QCOMPARE(PlanetRow("Pluto"), std::nullopt);
-
-    // An unknown sign keeps the profile loaded before.
-    LoadSignProfile("Leo");
-    LoadSignProfile("leo");
-    QCOMPARE(CurrentSignProfile.LuckyNumber, std::string_view("8 && 9"));
+    QVERIFY(LoadSignProfile("leo").LuckyNumber.empty());
+    QCOMPARE(LoadSignProfile("Leo").LuckyNumber, std::string_view("8 && 9"));
 }
 
 QTEST_APPLESS_MAIN(CardSelectionTest)

@@ -164,8 +164,6 @@ class KnowledgeTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadTarotTables(); }
-
     void longText_data();
     void longText();
     void famousPersonalities_data();
@@ -200,12 +198,12 @@ void KnowledgeTexts::longText_data()
         {681, "You are very adjusting, friendly and good- natured people.", 415, "You want people to sympathize"},
     }};
     for (std::size_t i = 0; i < ZodiacSign.size(); ++i) {
-        LoadSignProfile(ZodiacSign[i]);
+        const SignProfile profile = LoadSignProfile(ZodiacSign[i]);
         const QByteArray sign(ZodiacSign[i].data(), qsizetype(ZodiacSign[i].size()));
-        QTest::newRow(sign + " positive") << qs(CurrentSignProfile.PositiveTraits)
+        QTest::newRow(sign + " positive") << qs(profile.PositiveTraits)
                                           << QList<int>{traits[i].positive} << traits[i].positiveOpening
                                           << QStringList();
-        QTest::newRow(sign + " negative") << qs(CurrentSignProfile.NegativeTraits)
+        QTest::newRow(sign + " negative") << qs(profile.NegativeTraits)
                                           << QList<int>{traits[i].negative} << traits[i].negativeOpening
                                           << QStringList();
     }
@@ -289,8 +287,7 @@ void KnowledgeTexts::famousPersonalities()
     QFETCH(int, count);
     QFETCH(int, length);
 
-    LoadSignProfile(ZodiacSign[sign]);
-    const std::string_view list = CurrentSignProfile.FamousPersonalities;
+    const std::string_view list = LoadSignProfile(ZodiacSign[sign]).FamousPersonalities;
     QCOMPARE(int(list.size()), length);
     QVERIFY(isPlainAscii(list));
     const auto names = splitNames(list);

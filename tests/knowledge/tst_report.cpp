@@ -3,7 +3,6 @@
 #include <QtTest>
 
 #include "knowledge/Report.h"
-#include "knowledge/modAstroTarot.h"
 
 using namespace modAstroTarot;
 
@@ -38,10 +37,10 @@ ReportSource handFilledSource()
     return source;
 }
 
-std::vector<ReportRun> reportFor(std::string_view sign, const ReportSource& source = handFilledSource())
+std::vector<ReportRun> reportFor(std::string_view sign, ReportSource source = handFilledSource())
 {
-    SunSign = std::string(sign);
-    LoadSignProfile(sign);
+    source.sunSign = std::string(sign);
+    source.profile = LoadSignProfile(sign);
     return ComposeReport(source);
 }
 
@@ -77,6 +76,8 @@ private slots:
     void valuesAsStored_data();
     void valuesAsStored();
     void stylesOfHeadingsAndValues();
+    void sourceOfAReading_data();
+    void sourceOfAReading();
 };
 
 void ReportTest::opensWithTheSunSignSection()
@@ -107,7 +108,7 @@ void ReportTest::opensWithTheSunSignSection()
 void ReportTest::blocksInOrder()
 {
     const std::vector<ReportRun> report = reportFor("Aries");
-    const SignProfile& aries = CurrentSignProfile;
+    const SignProfile aries = LoadSignProfile("Aries");
     auto field = [](const char* heading, std::string_view value) {
         return QString::fromLatin1(heading) + "|" + qs(std::string(value)) + "\r\n";
     };
@@ -219,6 +220,38 @@ void ReportTest::stylesOfHeadingsAndValues()
         }
     }
     QCOMPARE(sections, 4);
+}
+
+void ReportTest::sourceOfAReading_data()
+{
+    QTest::addColumn<int>("cardSet");
+    QTest::addColumn<QString>("card");
+    QTest::newRow("major only") << 0 << "Chariot";
+    QTest::newRow("minor only") << 1 << "Queen of Cups";
+    QTest::newRow("both") << 2 << "Chariot";
+}
+
+// A reading's report shows the pages as the result window first shows them:
+// the designed tab captions, the first card, and the element and planet
+// captions with their prefixes.
+void ReportTest::sourceOfAReading()
+{
+    QFETCH(int, cardSet);
+    QFETCH(QString, card);
+
+    const Reading cancer = ComposeReading({1990, "July", 4, std::int16_t(cardSet)});
+    const ReportSource source = ReportSourceOf(cancer, HomePage);
+    QCOMPARE(source.tabCaptions[0], "Sun Sign Details");
+    QCOMPARE(source.tabCaptions[1], "Major And Minor Arcana Tarot Card");
+    QCOMPARE(source.sunSign, "Cancer");
+    QCOMPARE(source.profile.BirthStone, std::string_view("Pearl"));
+    QCOMPARE(qs(source.cardName), card);
+    QCOMPARE(source.elementName, "Your Sun Sign Element is Water");
+    QCOMPARE(source.elementSuit, "The Associated Tarot Suit is Suit of Cups");
+    QCOMPARE(source.planetName, "The Ruling Planet of your Sun Sign is Moon");
+    QVERIFY(source.planetKeywords.starts_with("Keywords: "));
+    QCOMPARE(source.homePageAddress, HomePage);
+    QCOMPARE(ComposeReport(cancer, HomePage), ComposeReport(source));
 }
 
 QTEST_APPLESS_MAIN(ReportTest)

@@ -1,26 +1,22 @@
-// The sun sign from the day and the month name.
+// The sun sign from the day and the month name, and the check of a date of
+// birth.
 #include <QtTest>
 
-#include "knowledge/modAstroTarot.h"
+#include "knowledge/Presentation.h"
 
 using namespace modAstroTarot;
+Q_DECLARE_METATYPE(DateCheck)
 
 class SunSignTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        SunSign.clear();
-        CardSetChoice = 2;
-        MajorCardRows.clear();
-        MinorCardRows.clear();
-    }
-
     void boundaries_data();
     void boundaries();
-    void unknownMonthKeepsSignAndStillSelects();
-    void firstReadingWithUnknownMonthSelectsNothing();
+    void unknownMonthGivesNoSign_data();
+    void unknownMonthGivesNoSign();
+    void dateCheck_data();
+    void dateCheck();
 };
 
 void SunSignTest::boundaries_data()
@@ -65,36 +61,77 @@ void SunSignTest::boundaries()
     QFETCH(QString, month);
     QFETCH(QString, sign);
 
-    const std::int16_t birthDay = std::int16_t(day);
-    const std::string birthMonth = month.toStdString();
-    QCOMPARE(QString::fromStdString(GetSunSign(birthDay, birthMonth)), sign);
-    QCOMPARE(QString::fromStdString(SunSign), sign);
-    // The sign's cards are chosen before the caller goes on.
-    QCOMPARE(MinorCardRows.size(), 2u);
-    QCOMPARE(std::string_view(ZodiacSign[MinorCardRows[0]]), SunSign);
+    const std::optional<std::string_view> found = GetSunSign(std::int16_t(day), month.toStdString());
+    QVERIFY(found);
+    QCOMPARE(QString::fromLatin1(found->data(), qsizetype(found->size())), sign);
+
+    // The reading of that day carries the sign and the sign's cards.
+    const Reading reading = ComposeReading({1990, month.toStdString(), std::int16_t(day), MajorAndMinor});
+    QCOMPARE(QString::fromStdString(reading.SunSign), sign);
+    QCOMPARE(reading.cards.MinorCardRows.size(), 2u);
+    QCOMPARE(std::string_view(ZodiacSign[reading.cards.MinorCardRows[0]]), reading.SunSign);
 }
 
-void SunSignTest::unknownMonthKeepsSignAndStillSelects()
+void SunSignTest::unknownMonthGivesNoSign_data()
 {
-    const std::int16_t day = 15;
-    GetSunSign(day, "August");
-    QCOMPARE(SunSign, std::string("Leo"));
-
-    // A new reading with a wrongly cased month keeps Leo and selects Leo's
-    // cards for the new choice.
-    CardSetChoice = 0;
-    MajorCardRows.clear();
-    QCOMPARE(GetSunSign(day, "march"), std::string("Leo"));
-    QCOMPARE(SunSign, std::string("Leo"));
-    QCOMPARE(MajorCardRows, (std::vector<std::int16_t>{5, 6, 0}));
+    QTest::addColumn<QString>("month");
+    QTest::newRow("lower case") << "march";
+    QTest::newRow("leading space") << " January";
+    QTest::newRow("empty") << "";
+    QTest::newRow("abbreviated") << "Aug";
 }
 
-void SunSignTest::firstReadingWithUnknownMonthSelectsNothing()
+// Months are compared exactly: any other name gives no sign, and a reading
+// without a sign has no profile and no cards.
+void SunSignTest::unknownMonthGivesNoSign()
 {
-    const std::int16_t day = 1;
-    QCOMPARE(GetSunSign(day, " January"), std::string());
-    QVERIFY(MajorCardRows.empty());
-    QVERIFY(MinorCardRows.empty());
+    QFETCH(QString, month);
+    QCOMPARE(GetSunSign(15, month.toStdString()), std::nullopt);
+
+    const Reading reading = ComposeReading({1990, month.toStdString(), 15, MajorAndMinor});
+    QVERIFY(reading.SunSign.empty());
+    QVERIFY(reading.profile.Element.empty());
+    QVERIFY(reading.cards.MajorCardRows.empty());
+    QVERIFY(reading.cards.MinorCardRows.empty());
+    QCOMPARE(reading.elementRow, std::nullopt);
+    QCOMPARE(reading.planetRow, std::nullopt);
+}
+
+void SunSignTest::dateCheck_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month"); // 0 is January
+    QTest::addColumn<int>("year");
+    QTest::addColumn<DateCheck>("check");
+
+    const struct {
+        int day, month, year;
+        DateCheck check;
+    } rows[] = {
+        // February: leap years every fourth year, but not every hundredth
+        // unless every 400th.
+        {28, 1, 1999, DateCheck::Valid},          {29, 1, 1999, DateCheck::BeyondFebruary},
+        {29, 1, 1996, DateCheck::Valid},          {30, 1, 1996, DateCheck::BeyondFebruary},
+        {29, 1, 1900, DateCheck::BeyondFebruary}, {29, 1, 2000, DateCheck::Valid},
+        {31, 1, 2000, DateCheck::BeyondFebruary},
+        // The four thirty-day months, and their neighbours with 31 days.
+        {31, 3, 1990, DateCheck::ThirtyFirstOfShort}, {31, 5, 1990, DateCheck::ThirtyFirstOfShort},
+        {31, 8, 1990, DateCheck::ThirtyFirstOfShort}, {31, 10, 1990, DateCheck::ThirtyFirstOfShort},
+        {30, 3, 1990, DateCheck::Valid},              {31, 2, 1990, DateCheck::Valid},
+        {31, 6, 1990, DateCheck::Valid},              {31, 11, 2050, DateCheck::Valid},
+        {1, 0, 1900, DateCheck::Valid},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%d/%d/%d", row.day, row.month + 1, row.year) << row.day << row.month << row.year << row.check;
+}
+
+void SunSignTest::dateCheck()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(DateCheck, check);
+    QCOMPARE(CheckBirthDate(day, month, year), check);
 }
 
 QTEST_APPLESS_MAIN(SunSignTest)
