@@ -28,6 +28,9 @@ public:
 
     void ShowSunSignPage();
 
+    // The reading the window shows.
+    const modAstroTarot::Reading& reading() const { return m_reading; }
+
     void cmdCardNext_Click();
     void cmdCardBack_Click();
     void lblPositive_Click();

@@ -146,14 +146,15 @@ void InputWindowTest::calculateStoresTheReadingAndHandsOver()
     // The File menu command runs the same action as the button.
     child<QAction>(input, "mnuCalculate")->trigger();
 
-    QCOMPARE(BirthYear, 1990);
-    QCOMPARE(BirthMonth, std::string("March"));
-    QCOMPARE(BirthDay, 5);
-    QCOMPARE(CardSetChoice, 2);
-    QCOMPARE(SunSign, std::string("Pisces"));
     QTRY_VERIFY(!input);
     frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
     QVERIFY(result && result->isVisible());
+    const modAstroTarot::Reading& reading = result->reading();
+    QCOMPARE(reading.input.BirthYear, 1990);
+    QCOMPARE(reading.input.BirthMonth, std::string("March"));
+    QCOMPARE(reading.input.BirthDay, 5);
+    QCOMPARE(reading.input.CardSetChoice, 2);
+    QCOMPARE(reading.SunSign, std::string("Pisces"));
     QCOMPARE(child<QTabBar>(result, "TS")->currentIndex(), 0);
     QCOMPARE(m_ends.count, 0);
 }

@@ -7,7 +7,6 @@
 #include "support/ModalAnswers.h"
 #include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"
-#include "knowledge/modAstroTarot.h"
 #include "report/ReadingFile.h"
 
 using namespace modHelp;
@@ -17,13 +16,7 @@ namespace {
 // 5 March 1990 with both card sets.
 const QByteArray MarchFile("BJJA\r\n^r\x83ty\r\nF\r\nC\r\n");
 
-void setReading(int year, const char* month, int day, int cardSet)
-{
-    modAstroTarot::BirthYear = std::int16_t(year);
-    modAstroTarot::BirthMonth = month;
-    modAstroTarot::BirthDay = std::int16_t(day);
-    modAstroTarot::CardSetChoice = std::int16_t(cardSet);
-}
+const SavedReading March = SavedReadingOf({1990, "March", 5, modAstroTarot::MajorAndMinor});
 
 } // namespace
 
@@ -77,12 +70,11 @@ void ReadingFileTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    setReading(1990, "March", 5, 2);
 }
 
 void ReadingFileTest::writesTheFileByteForByte()
 {
-    QVERIFY(WriteReadingFile(path("march.atr"), CurrentReading()));
+    QCOMPARE(WriteReadingFile(path("march.atr"), March), std::nullopt);
     QCOMPARE(contents(path("march.atr")), MarchFile);
     QCOMPARE(MarchFile.size(), 19);
 }
@@ -107,8 +99,9 @@ void ReadingFileTest::readsWhatItWrote()
     QFETCH(int, day);
     QFETCH(int, cardSet);
 
-    setReading(year, month.toLatin1().constData(), day, cardSet);
-    QVERIFY(WriteReadingFile(path("r.atr"), CurrentReading()));
+    const SavedReading reading = SavedReadingOf({std::int16_t(year), month.toStdString(), std::int16_t(day),
+                                                 std::int16_t(cardSet)});
+    QCOMPARE(WriteReadingFile(path("r.atr"), reading), std::nullopt);
     const SavedReading expected{QString::number(year), month, QString::number(day), QString::number(cardSet)};
     QCOMPARE(ReadReadingFile(path("r.atr")), expected);
 }
@@ -192,7 +185,7 @@ void ReadingFileTest::savesUnderTheTypedName()
 
     ModalAnswers answers;
     answers.typeFileName(m_dir->path(), typed);
-    SaveReadingAs(nullptr);
+    SaveReadingAs(nullptr, March);
 
     QCOMPARE(contents(path(saved)), MarchFile);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{saved});
@@ -209,7 +202,7 @@ void ReadingFileTest::savesUnderTheTypedName()
 void ReadingFileTest::cancellingTheSaveWritesNothing()
 {
     ModalAnswers answers;
-    SaveReadingAs(nullptr);
+    SaveReadingAs(nullptr, March);
 
     QCOMPARE(answers.fileDialogs.size(), 1);
     // Writing anyway would fail on the empty name and say so.
@@ -234,7 +227,7 @@ void ReadingFileTest::replacingAFileAsksFirst()
     ModalAnswers answers;
     answers.messageAnswer = answer;
     answers.typeFileName(m_dir->path(), "old.atr");
-    SaveReadingAs(nullptr);
+    SaveReadingAs(nullptr, March);
 
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY(answers.messages.first().text.contains("old.atr"));
@@ -274,7 +267,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
         std::optional<FileSizeLimit> limit;
         if (diskFull)
             limit.emplace(5);
-        SaveReadingAs(nullptr);
+        SaveReadingAs(nullptr, March);
     }
 
     QCOMPARE(answers.messages.size(), diskFull ? 2 : 1);
@@ -282,6 +275,8 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(said.icon, QMessageBox::Critical);
     QCOMPARE(said.title, "Quillora");
     QCOMPARE(said.text, "The reading could not be saved.");
+    // The system's reason comes with it.
+    QVERIFY2(!said.reason.isEmpty(), "no reason given");
     QCOMPARE(contents(path("old.atr")), QByteArray("old"));
     QCOMPARE(entries(), before);
 }

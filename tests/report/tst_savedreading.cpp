@@ -48,16 +48,6 @@ bool readingShown()
     return result && result->isVisible();
 }
 
-// Forgets the reading in memory, so that only the file can bring it back.
-void forgetReading()
-{
-    BirthYear = 0;
-    BirthMonth.clear();
-    BirthDay = 0;
-    CardSetChoice = 0;
-    SunSign.clear();
-}
-
 } // namespace
 
 class SavedReadingTest : public QObject {
@@ -97,8 +87,9 @@ void SavedReadingTest::savedReadingOpensAgain()
     QVERIFY(answers.messages.isEmpty());
     QCOMPARE(contents(m_dir->filePath("cancer.atr")), scrambledLines({"1985", "June", "25", "2"}));
 
+    // The reading lives only in its windows: once they are gone, only the
+    // file can bring it back.
     closeAllWindows(m_ends);
-    forgetReading();
     frmMain* input = openInputWindow();
     QVERIFY(input);
     answers.typeFileName(m_dir->path(), "cancer.atr");
@@ -106,12 +97,13 @@ void SavedReadingTest::savedReadingOpensAgain()
 
     QVERIFY(answers.messages.isEmpty());
     QTRY_VERIFY(readingShown());
-    QCOMPARE(SunSign, "Cancer");
-    QCOMPARE(BirthYear, 1985);
-    QCOMPARE(BirthMonth, "June");
-    QCOMPARE(BirthDay, 25);
-    QCOMPARE(CardSetChoice, 2);
     result = FormInstance<frmAstroTarotResult>::ifLoaded();
+    const modAstroTarot::Reading& reading = result->reading();
+    QCOMPARE(reading.SunSign, "Cancer");
+    QCOMPARE(reading.input.BirthYear, 1985);
+    QCOMPARE(reading.input.BirthMonth, "June");
+    QCOMPARE(reading.input.BirthDay, 25);
+    QCOMPARE(reading.input.CardSetChoice, 2);
     QVERIFY(child<QPushButton>(result, "cmdCardBack")->isVisible());
     QVERIFY(child<QPushButton>(result, "cmdCardNext")->isVisible());
     QCOMPARE(child<QTabBar>(result, "TS")->tabText(1), "Major And Minor Arcana Tarot Card");

@@ -11,8 +11,8 @@ Q_DECLARE_METATYPE(ImageList::Pictures)
 
 namespace {
 
-template <typename Row>
-QStringList names(std::span<const Row> table, std::string_view Row::*field)
+template <typename Row, std::size_t N>
+QStringList names(const std::array<Row, N>& table, std::string_view Row::*field)
 {
     QStringList result;
     for (const auto& row : table)
@@ -35,7 +35,6 @@ class ImageListsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { LoadTarotTables(); }
     void init() { QTest::failOnWarning(QRegularExpression(".*")); }
 
     void keysFollowTheTables_data();

@@ -120,10 +120,10 @@ void ResultWindowTest::sunSignPage()
     QCOMPARE(caption(result, "lblSunSign"), sign);
     QCOMPARE(caption(result, "lblSunSignDetails_2"), luckyNumber);
     QCOMPARE(child<QLabel>(result, "lblSunSignDetails_2")->text(), luckyNumberShown);
-    LoadSignProfile(sign.toStdString());
-    QCOMPARE(caption(result, "lblSunSignDetails_6"), QString::fromLatin1(CurrentSignProfile.FamousPersonalities));
-    QCOMPARE(caption(result, "lblSunSignDetails_8"), QString::fromLatin1(CurrentSignProfile.Quality));
-    QCOMPARE(caption(result, "lblPositiveTraits"), QString::fromLatin1(CurrentSignProfile.PositiveTraits));
+    const SignProfile profile = LoadSignProfile(sign.toStdString());
+    QCOMPARE(caption(result, "lblSunSignDetails_6"), QString::fromLatin1(profile.FamousPersonalities));
+    QCOMPARE(caption(result, "lblSunSignDetails_8"), QString::fromLatin1(profile.Quality));
+    QCOMPARE(caption(result, "lblPositiveTraits"), QString::fromLatin1(profile.PositiveTraits));
     QVERIFY(shows(result, "picSunSign", "imgSunSign", emblem));
     for (const char* link : {"lblPositive", "lblNegative"})
         QCOMPARE(Look::textColor(child<QWidget>(result, link)), Look::LightGreen);

@@ -21,6 +21,7 @@ struct SeenMessage {
     QMessageBox::Icon icon;
     QString title;
     QString text;
+    QString reason; // the secondary text
 };
 
 struct SeenFileDialog {
@@ -86,7 +87,7 @@ private:
 
     std::function<void()> answerMessage(QMessageBox* box)
     {
-        messages.append({box->icon(), box->windowTitle(), box->text()});
+        messages.append({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
         QPointer<QMessageBox> target = box;
         const QMessageBox::StandardButton choice = messageAnswer;
         return [target, choice] {
