@@ -34,7 +34,7 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
      .LuckyColor = "Red",
      .LuckyDay = "Tuesday",
      .Compatibility = "Leo && Sagittarius",
-     .FamousPersonalities = "Leonardo da Vinci, Charlie Chaplin, Vincent van Gogh, "
+     .FamousPersonalities = "Francisco de Goya, Charlie Chaplin, Vincent van Gogh, "
                             "Thomas Jefferson, Aretha Franklin",
      .BirthStone = "Diamond",
      .Quality = "Cardinal"},
@@ -327,7 +327,7 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
      .LuckyDay = "Wednesday",
      .Compatibility = "Taurus && Virgo",
      .FamousPersonalities = "Wolfgang Amadeus Mozart, Abraham Lincoln, Charles Darwin, "
-                            "Galileo Galilei, Bob Marley",
+                            "Charles Dickens, Bob Marley",
      .BirthStone = "Amethyst",
      .Quality = "Fixed"},
     // Pisces
