@@ -134,12 +134,12 @@ const std::array<PlanetCard, 7> Planets = {{
          "themselves, how they fight for what they want and how they handle anger. Mars rules "
          "Aries and, in traditional astrology, Scorpio as well. Its metal is iron, its day "
          "Tuesday, and its glyph, a circle with an arrow, shows the shield and spear of war. "
-         "Its red color comes from rust in the dust of its surface, and its two moons are "
+         "Its red color comes from rust in the dust of its surface, and its two moons are named "
          "Phobos and Deimos, Fear and Dread, after the sons of the war god. People ruled by "
-         "Mars are bold, energetic and competitive, and they often excel as soldiers, surgeons, "
-         "athletes or firefighters. In Aries the energy of Mars is open and fiery; in Scorpio "
-         "it turns inward and becomes stamina and willpower. Unused Mars energy turns into "
-         "friction; sport or hard work is its best outlet."
+         "Mars are bold, energetic and competitive, and they often excel as soldiers, surgeons "
+         "or athletes. In Aries the energy of Mars is open and fiery; in Scorpio it goes inward "
+         "and becomes stamina and willpower. Unused Mars energy turns into friction; sport or "
+         "hard physical work is its best outlet."
          "\r\n"
          "When Mars is well placed, its fire gives strength and daring; when badly placed, it "
          "brings conflict, accidents and sudden upheaval."},
@@ -148,14 +148,14 @@ const std::array<PlanetCard, 7> Planets = {{
      .Description =
          "The Sun is the center of our solar system and the source of all light and life on "
          "Earth. Strictly it is a star and not a planet, but astrology counts it among the "
-         "planets, and it is the most important of all, for the sign the Sun occupies at birth "
-         "is the sun sign that most people know as their star sign. The Sun stands for the "
+         "planets, and it is the most important one of all, for the sign the Sun occupies at "
+         "birth is the sun sign most people know as their star sign. The Sun stands for the "
          "self, the will, vitality and the wish to shine. It rules Leo, and it is exalted in "
          "Aries, the sign where its power is said to be greatest. It spends about a month in "
-         "each sign, its metal is gold, its day is Sunday. A strong Sun gives a person a sense "
-         "of purpose and the need to create something that bears their own name, from a family "
-         "to a business or a work of art. Its glyph, a circle with a dot at its center, shows "
-         "the spirit within the self."},
+         "each sign, its metal is gold and its day is Sunday. A strong Sun gives a person a "
+         "sense of purpose and a need to create something that bears their own name, from a "
+         "family to a business or a work of art. Its glyph, a circle with a dot at its center, "
+         "shows the spirit within the self."},
     {.Planet = "Jupiter",
      .CardKeywords = "Vision, Luck, Change, Karma, Destiny, Opportunity, Choices",
      .Description =
@@ -163,7 +163,7 @@ const std::array<PlanetCard, 7> Planets = {{
          "Roman gods. In astrology it is the great benefic, the planet of growth, luck, wisdom "
          "and abundance. It rules Sagittarius and, in traditional astrology, Pisces as well. "
          "Jupiter takes about twelve years to circle the zodiac, about a year in each sign, and "
-         "its return to its place at birth, opens a new cycle of growth. Its day is Thursday "
+         "each return to its place at birth opens a new cycle of growth. Its day is Thursday "
          "and its metal is tin. Those born under Jupiter look for meaning and like to see the "
          "big picture; under Sagittarius this turns outward into travel and study, under Pisces "
          "inward into faith. Its faults come from excess: too much food, too many plans and too "
