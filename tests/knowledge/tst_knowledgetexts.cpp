@@ -190,6 +190,57 @@ bool inRange(const SignRange& range, int month, int day)
     return from <= to ? (date >= from && date <= to) : (date >= from || date <= to);
 }
 
+// One long text of a reading, named by where it comes from.
+struct ReadingText {
+    QString source;
+    QString text;
+};
+
+// Every long text a reader of one sign sees together: the sign's two trait
+// paragraphs, all its cards (the card set with both arcana holds the cards of
+// the other two choices), its element and suit, and its ruling planet. This is
+// the only place that knows how a reading finds its cards and rows.
+QList<ReadingText> signReading(std::size_t sign)
+{
+    LoadTarotTables();
+    LoadSignProfile(ZodiacSign[sign]);
+    CardSetChoice = 2;
+    SelectSignCards(ZodiacSign[sign]);
+
+    QList<ReadingText> texts{{"positive traits", qs(CurrentSignProfile.PositiveTraits)},
+                             {"negative traits", qs(CurrentSignProfile.NegativeTraits)}};
+    for (std::size_t i = 0; i + 1 < MajorCardRows.size(); ++i) {
+        const MajorCard& card = MajorArcanaTable[std::size_t(MajorCardRows[i])];
+        texts.append({qs(card.Name), qs(card.Description)});
+    }
+    for (std::size_t i = 0; i + 1 < MinorCardRows.size(); ++i) {
+        const MinorCard& card = MinorArcanaTable[std::size_t(MinorCardRows[i])];
+        texts.append({qs(card.Name), qs(card.Description)});
+    }
+    for (const ElementSuit& element : ElementTable) {
+        if (element.Element == CurrentSignProfile.Element) {
+            texts.append({"element", qs(element.ElementDescription)});
+            texts.append({qs(element.Suit), qs(element.SuitDescription)});
+        }
+    }
+    for (const PlanetCard& planet : PlanetTable) {
+        if (planet.Planet == CurrentSignProfile.RulingPlanet)
+            texts.append({qs(planet.Planet), qs(planet.Description)});
+    }
+    return texts;
+}
+
+// The sentences of a text, each lower-cased and reduced to its words.
+QList<QStringList> sentenceWords(const QString& text)
+{
+    static const QRegularExpression sentenceEnd(R"((?<=[.!?;])\s+|\r\n)");
+    static const QRegularExpression nonWord(R"([^a-z0-9'-]+)");
+    QList<QStringList> sentences;
+    for (const QString& sentence : text.split(sentenceEnd, Qt::SkipEmptyParts))
+        sentences.append(sentence.toLower().split(nonWord, Qt::SkipEmptyParts));
+    return sentences;
+}
+
 } // namespace
 
 class KnowledgeTexts : public QObject {
@@ -204,6 +255,10 @@ private slots:
     void famousPersonalities();
     void julianBirthdays_data();
     void julianBirthdays();
+    void readingRepeatsNoSentence_data();
+    void readingRepeatsNoSentence();
+    void spelling_data();
+    void spelling();
 };
 
 void KnowledgeTexts::longText_data()
@@ -358,6 +413,60 @@ void KnowledgeTexts::julianBirthdays()
     const CalendarDate gregorian = gregorianDateOf(julianDayOfJulianDate(*birthday.julian));
     QCOMPARE(gregorian.month, birthday.month);
     QCOMPARE(gregorian.day, birthday.day);
+}
+
+// A reading shows the sign page, its cards, its suit and its planet together;
+// no sentence of some length may come back anywhere in it.
+void KnowledgeTexts::readingRepeatsNoSentence_data()
+{
+    QTest::addColumn<int>("sign");
+    for (std::size_t i = 0; i < ZodiacSign.size(); ++i)
+        QTest::newRow(ZodiacSign[i].data()) << int(i);
+}
+
+void KnowledgeTexts::readingRepeatsNoSentence()
+{
+    QFETCH(int, sign);
+    constexpr qsizetype kMinWords = 8;
+
+    const QList<ReadingText> texts = signReading(std::size_t(sign));
+    QVERIFY(texts.size() >= 6);
+    QHash<QString, QString> seenIn;
+    for (const ReadingText& text : texts) {
+        for (const QStringList& words : sentenceWords(text.text)) {
+            if (words.size() < kMinWords)
+                continue;
+            const QString key = words.join(QLatin1Char(' '));
+            if (seenIn.contains(key))
+                QFAIL(qPrintable("\"" + key + "\" in " + text.source + " repeats " + seenIn.value(key)));
+            seenIn.insert(key, text.source);
+        }
+    }
+}
+
+// One spelling throughout: US forms, and compound adjectives hyphenated.
+void KnowledgeTexts::spelling_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"judgement", "pretence", "towards", "colour", "sceptre", "wellbeing",
+                             "open minded", "half finished", "high strung", "big hearted",
+                             "well organized", "self control", "one sided", "hot tempered",
+                             "good hearted", "forward looking", "self pity", "health conscious",
+                             "well chosen"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+void KnowledgeTexts::spelling()
+{
+    QFETCH(QString, form);
+
+    QList<ReadingText> texts;
+    for (std::size_t sign = 0; sign < ZodiacSign.size(); ++sign)
+        texts.append(signReading(sign));
+    for (const ReadingText& text : texts) {
+        QVERIFY2(!text.text.contains(form, Qt::CaseInsensitive),
+                 qPrintable(text.source + " writes \"" + form + "\""));
+    }
 }
 
 QTEST_APPLESS_MAIN(KnowledgeTexts)
