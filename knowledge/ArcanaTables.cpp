@@ -12,9 +12,9 @@ const std::array<MajorCard, 16> MajorArcana = {{
         "looking out over your world with a commanding gaze. You build on solid foundations and "
         "you like to know the ground beneath you will hold. Others often see in you a father "
         "figure, someone who sets the rules, keeps order and takes responsibility when things "
-        "get tough. Your authority comes from discipline and reason rather than from moods, and "
-        "you are confident enough to make firm decisions and stand by them. You value "
-        "structure, clear plans and control over your affairs. At your best, you protect those "
+        "get tough. Your authority comes from discipline and reason, not from passing moods, "
+        "and you are confident enough to make firm decisions and stand by them. You value "
+        "structure, clear plans and control over your affairs. At your best you protect those "
         "in your care and give them a stable home in which they can grow.",
      .Keywords = "Solid Foundation, Father- figure, Authority, Confident, Discipline, Control, Reason"},
     {.Name = "Hierophant",
@@ -33,10 +33,10 @@ const std::array<MajorCard, 16> MajorArcana = {{
         "makes choice possible, and they show you at a moment of alignment between heart and "
         "mind. You are drawn to deep bonds and to unions that touch every part of you, from "
         "passion and sexuality to shared values. Relationships are central to your life, and "
-        "you learn about yourself through the people you love. This card asks you to choose "
-        "with honesty and to commit fully once you have chosen. Love for you is never a game, "
-        "but a path of growth. When your inner desires agree with your outer actions you feel a "
-        "rare harmony, and this spreads to everyone around you.",
+        "you learn about yourself through the people you love. The card asks you to choose with "
+        "honesty and to commit fully once you have chosen. Love for you is never a game but a "
+        "path of growth. Once your inner desires agree with your outer actions, a rare harmony "
+        "follows, and the people closest to you feel it too.",
      .Keywords = "Alignment, Bonds, Passion, Unions, Relationships, Sexuality, Harmony"},
     {.Name = "Chariot",
      .Description =
@@ -44,7 +44,7 @@ const std::array<MajorCard, 16> MajorArcana = {{
         "guards and directs, and it tells of victory won through will and control. You are "
         "driven forward by a strong sense of purpose, and you can be assertive, even "
         "aggressive, when something stands in your way. Life for you is a journey to be "
-        "mastered rather than endured. Like the charioteer who steers two opposing beasts, you "
+        "mastered, not merely endured. Like the charioteer who steers two opposing beasts, you "
         "hold conflicting forces together through discipline. Movement suits you, and you "
         "rarely stay still for long. Keep your goal clearly in sight, trust your strength, and "
         "you will reach it in the end.",
@@ -56,56 +56,56 @@ const std::array<MajorCard, 16> MajorArcana = {{
         "Your subconscious mind is rich and active, and it speaks to you through images, "
         "symbols and vivid dreams. You have a powerful imagination, yet you can also be "
         "troubled by fears that have no clear source. Things are not always what they seem "
-        "under this pale light, and illusions may cloud your judgement for a while. This card "
-        "asks you to trust your intuition and to move slowly and carefully through uncertain "
-        "ground. Mystery attracts you, and you are not afraid to explore hidden feelings. If "
-        "you listen closely to your inner voice, the path through the night will slowly become "
-        "clear.",
+        "under this pale light, and illusions may cloud your judgment for a while. You are "
+        "asked to trust your intuition and to move slowly and carefully through uncertain "
+        "ground. Mystery attracts you, and you are not afraid to explore hidden feelings. "
+        "Follow the path between the dog and the wolf, and the way through the night will "
+        "slowly become clear.",
      .Keywords = "Dream, Subconscious, Fear, Imagination, Illusions, Mystery, Intuition"},
     {.Name = "Strength",
      .Description =
         "Strength upright is bound to the Hebrew letter Teth (serpent), the coiled force of "
-        "life, and it shows you taming the lion with a gentle hand rather than by brute force. "
+        "life, and it shows you taming the lion with a gentle hand, never with brute force. "
         "Your courage is quiet but deep, and your strength rests on determination and patience. "
-        "You know how to master your own impulses, and this self control earns you the respect "
+        "You know how to master your own impulses, and this self-control earns you the respect "
         "of others. Compassion is one of your greatest gifts, for you understand weakness "
         "without judging it. You meet hardship with calm acceptance and a steady heart, knowing "
         "that each trial will pass. When others lose their nerve, your soft but firm presence "
-        "helps them find their own.",
+        "helps them to find their own.",
      .Keywords = "Courage, Strength, Determination, Patience, Self Control, Compassion, Acceptance"},
     {.Name = "Sun",
      .Description =
         "The Sun upright shines through the Hebrew letter Resh (Head), the seat of clear "
         "awareness, and it fills your life with warmth and light. You radiate confidence, and "
-        "your optimism is catching, lifting the spirits of everyone near you. This is a card of "
-        "illumination, where doubts fade and the truth stands plain to see. You are likely to "
-        "enjoy attainment and recognition for your efforts, and success comes to you in a "
-        "natural and joyful way. You know how to have fun and you never lose the childlike "
-        "delight in simple pleasures. Your energy renews itself like the rising sun each "
-        "morning. There is greatness in you, and when you let it shine freely, you become a "
-        "source of life and hope for others.",
+        "your optimism is catching, so that even a gray day feels brighter in your company. "
+        "This is a card of illumination, where doubts fade and the truth stands plain to see. "
+        "You are likely to enjoy attainment and recognition for your efforts, and success comes "
+        "to you in a natural and joyful way. Like the child riding the white horse on this "
+        "card, you never lose your delight in fun and simple pleasures. Your energy renews "
+        "itself like the rising sun each morning. There is greatness in you, and it grows the "
+        "more freely you let it shine.",
      .Keywords = "Confidence, Illumination, Optimism, Attainment, Fun, Energy Renewal, Greatness"},
     {.Name = "Hermit",
      .Description =
-        "The Hermit upright is ruled by the Hebrew letter Yod (Hand), the small flame from "
-        "which all things begin, and it shows you holding up a lantern on a lonely path. You "
-        "are drawn to contemplation and introspection, and you often need secluded time to hear "
-        "your own thoughts. Searching for truth and meaning matters far more to you than "
-        "chasing applause or wealth. The light you find within becomes guidance for others, and "
-        "you may serve as a wise teacher. This card asks you to step back, look within and "
-        "trust the quiet illumination that comes in stillness.",
+        "The Hermit upright stands under the Hebrew letter Yod (Hand), the smallest letter, "
+        "from whose stroke every other letter is formed, and it shows you holding up a lantern "
+        "on a lonely path. You are drawn to contemplation and introspection, and you often need "
+        "secluded time to hear your own thoughts. Searching for truth and meaning matters more "
+        "to you than comfort or company. The light you find within becomes guidance for others, "
+        "and you may serve as a wise teacher. Step back at times, look within and trust the "
+        "quiet illumination that comes in stillness.",
      .Keywords = "Guidance, Teaching, Contemplation, Secluded, Illumination, Searching, Introspection"},
     {.Name = "Justice",
      .Description =
         "Justice upright is tied to the Hebrew letter Lamed (Ox Goad), the staff that keeps the "
-        "ox on its straight furrow, and it holds up the scales of balance in your life. You "
-        "have a keen sense of fairness and cannot rest while something feels wrong or one "
-        "sided. You weigh every decision with care, looking at the facts before you act. This "
-        "card reminds you that cause and effect rule all things, and that what you give out "
-        "will sooner or later return to you. Your aspirations are best reached through honesty "
-        "and integrity. You value truth, law and fair agreements, and you expect others to keep "
-        "their word as you keep yours. When you act with balance and fairness, you find that "
-        "life treats you justly in return.",
+        "ox on its straight furrow, and it holds up the scales of balance in your life. Like "
+        "the figure on the card, with scales in one hand and a sword in the other, you join "
+        "clear judgment to the will to act. You weigh every decision with care, looking at the "
+        "facts before you act. This card reminds you that cause and effect rule all things, and "
+        "that what you give out will sooner or later return to you. Your aspirations are best "
+        "reached through honesty and integrity. You value truth and the law, and you expect "
+        "others to keep their word as you keep yours. Contracts, lawsuits and fair settlements "
+        "are favored under this card.",
      .Keywords = "Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause && Effect"},
     {.Name = "Empress",
      .Description =
@@ -115,22 +115,22 @@ const std::array<MajorCard, 16> MajorArcana = {{
         "This card speaks of birth in every sense, whether of a child, a work of art or a new "
         "chapter in your life. You are deeply connected to nature and to the slow rhythms of "
         "the seasons, and you find peace in gardens and open skies. Your femininity, whether "
-        "you are a woman or a man, shows itself in warmth, sensuality and nurturing strength. "
-        "Success comes to you through patience and care rather than force. You love beauty and "
-        "comfort and share them generously with others. When you trust your creative power and "
-        "let things grow in their own time, your life grows full and rich.",
+        "you are a woman or a man, shows itself in warmth, grace, sensuality and nurturing "
+        "strength. Success comes to you through patience and care, never through force. The "
+        "sign of Venus, her planet, is carved on the heart-shaped shield at her side, a "
+        "reminder that love is the root of all she makes, and of all that you make too.",
      .Keywords = "Fertility, Creativity, Birth, Abundance, Success, Feminity, Nature"},
     {.Name = "Death",
      .Description =
         "Death upright is linked to the Hebrew letter Nun (Fish), the creature that swims in "
         "the deep waters of change, and it tells of an ending that makes room for rebirth. This "
-        "card rarely means a physical death, but a complete change in the shape of your life. "
-        "Something old must close so that something new can begin. You may resist at first, yet "
-        "transformation is part of your nature, and you are able to let go and start afresh. "
-        "Every ending in your life cycle brings renewal and fresh possibilities. You understand "
-        "that nothing stays the same forever, and this knowledge gives you depth and courage. "
-        "When you accept the transformations that come, you rise from them stronger, wiser and "
-        "more truly yourself.",
+        "card seldom points to a physical death; it speaks of a complete change in the shape of "
+        "your life. Something old must close so that something new can begin. You may resist at "
+        "first, yet transformation is part of your nature, and you sense when a chapter is "
+        "over. Every ending in your life cycle brings renewal and new possibilities. You "
+        "understand that nothing stays the same forever, and this knowledge gives you depth and "
+        "courage. The sun rising between two towers on the card shows that every night of loss "
+        "is followed by a new day.",
      .Keywords = "Rebirth, Transformation, Ending, Complete Change, Renewal, Transformations, Life Cycle"},
     {.Name = "Temperance",
      .Description =
@@ -139,21 +139,20 @@ const std::array<MajorCard, 16> MajorArcana = {{
         "balance in all things and know how to blend opposing forces into something whole. "
         "Flexibility and patience are your strengths, and you rarely go to any extreme. This "
         "card warns you to guard against addiction and excess, for moderation is the key to "
-        "your wellbeing. You value equality and fairness in your dealings with others. "
-        "Conservation of your energy and resources helps you thrive in the long run. When you "
-        "find the middle way, your life gains a quiet harmony that others admire and wish to "
-        "share with you.",
+        "your well-being. You value equality and fairness in your dealings with others. "
+        "Conservation of your energy and resources helps you thrive in the long run. The path "
+        "winds from the pool toward a crown of light, and so the middle way leads somewhere "
+        "worth reaching.",
      .Keywords = "Balance, Addiction, Flexibility, Patience, Equality, Blending, Conservation"},
     {.Name = "Devil",
      .Description =
         "The Devil upright carries the Hebrew letter Ayin (Eye), the eye that sees only the "
-        "surface of things, and it shows you bound by chains you could remove. This card speaks "
-        "of materialism, jealousy and the pull of desires that can become addiction. Your "
-        "sexuality is strong and may rule you if you are careless. You may cling to people or "
-        "objects out of fear. At times you may feel despair or hopelessness, as if you were "
-        "trapped in bondage. Yet the chains are loose, and you are freer than you think. When "
-        "you face your shadow honestly, you start to reclaim your power and choose a better "
-        "path.",
+        "surface of things, and it shows two figures chained to his dark throne. This card "
+        "speaks of materialism, jealousy and the pull of desires that can become addiction. "
+        "Your sexuality is strong and may rule you if you are careless. At times you may feel "
+        "despair or hopelessness, as if you were trapped in bondage. Yet the chains are loose, "
+        "and you are freer than you think. The Devil wears the horns of the goat, the animal of "
+        "your sign, as a reminder that ambition and appetite bind only as long as you let them.",
      .Keywords = "Jealousy, Materialism, Despair, Bondage, Addiction, Hopelessness, Sexuality"},
     {.Name = "Star",
      .Description =
@@ -161,35 +160,35 @@ const std::array<MajorCard, 16> MajorArcana = {{
         "lies hidden in the depths, and it brings you hope after a time of troubles. You have a "
         "deep faith in life and an optimism that helps you heal. This card promises good "
         "health, renewal and success in your aspirations. Your spirituality is gentle and "
-        "sincere, and you feel guided by something greater than yourself. Like the figure "
+        "sincere, and you feel guided by something greater than yourself. Like the woman "
         "pouring water under the night sky, you give freely of your gifts, and your calm "
-        "presence soothes those who feel lost. When you keep your eyes on your star, your "
-        "dreams will slowly come true in their own time.",
+        "presence soothes those who feel lost. Seven smaller stars surround the great one above "
+        "her, each a hope that may still come true.",
      .Keywords = "Success, Hope, Optimism, Health, Aspirations, Faith, Spirituality"},
     {.Name = "High Priestess",
      .Description =
         "The High Priestess upright is tied to the Hebrew letter Gimel (Camel), the beast that "
         "crosses the desert carrying what it needs within, and it shows you sitting at the "
         "threshold of hidden knowledge. Your intuition is strong, and you often know things "
-        "without being able to explain how. Mystery surrounds you, and others may find you hard "
-        "to fathom. You pay close attention to your dreams, for they bring you messages from "
-        "the deeper layers of your mind. You can keep secrets well, both your own and those "
-        "entrusted to you. Your spirituality is quiet and inward, and you draw on unseen wisdom "
-        "rather than on books or laws. This card asks you to be still and listen, since hidden "
-        "forces are at work in your life. Answers will come to you in silence rather than in "
-        "loud noise. When you trust your inner voice, you move through the world with calm and "
-        "grace.",
+        "without being able to explain how. Mystery surrounds you; others may find you hard to "
+        "fathom. You pay close attention to your dreams, as they bring you messages from the "
+        "deeper layers of your mind. You can keep secrets well, both your own and those "
+        "entrusted to you. Your spirituality is quiet and inward; like the scroll half hidden "
+        "in her lap, your learning runs deeper than you let others see. Hidden forces are at "
+        "work, so be still and listen. Answers tend to come to you in quiet moments, often just "
+        "before you fall asleep. Sitting between the dark pillar and the light one, you learn "
+        "to hold both.",
      .Keywords = "Intuition, Mystery, Dreams, Secrets, Spirituality, Unseen Wisdom, Hidden Forces"},
     {.Name = "Hanged Man",
      .Description =
         "The Hanged Man upright belongs to the Hebrew letter Mem (Water), the element of "
-        "surrender and reflection, and it shows you hanging calmly upside down from the tree. "
+        "surrender and reflection, and its figure hangs calmly upside down from a living tree. "
         "This card speaks of delays and of times when holding back is wiser than pushing "
         "forward. You may be asked to make sacrifices for a greater cause, and your devotion to "
         "it is deep. At times you may even feel like a martyr, giving more than you receive. "
         "Yet this reversal of your usual view brings new insight and a fresh look at old "
         "problems. By letting go of control you undergo a kind of initiation into a higher "
-        "understanding. When you accept the pause, you come back with wisdom that could come no "
+        "understanding. The pause you accept now will bring you wisdom that could have come no "
         "other way.",
      .Keywords = "Delays, Devotion, Sacrifices, Martyrdom, Reversal, Holding Back, Initiation"},
 }};
@@ -197,129 +196,132 @@ const std::array<MajorCard, 16> MajorArcana = {{
 const std::array<MinorCard, 12> MinorArcana = {{
     {.Name = "King of Wands",
      .Description =
-        "The King of Wands upright shows you as a bold and natural leader, full of vision and "
-        "fire. You have the spirit of an entrepreneur and you love turning ideas into real, "
-        "living projects. Your inspiration lights up everyone around you, and people follow you "
-        "because you believe so strongly in what you do. You are mature enough to temper your "
-        "passion with strong wisdom, and you rarely act without a clear sense of direction. "
-        "Honor matters deeply to you, and you keep your promises. Your leadership is generous "
-        "and warm rather than cold. When you use your power to encourage others, you achieve "
-        "great things together.",
+        "The King of Wands upright sits on a throne carved with lions and salamanders, a bold "
+        "and natural leader full of vision and fire. You have the spirit of an entrepreneur and "
+        "you love turning ideas into real, living projects. Your inspiration lights up everyone "
+        "around you. You are mature enough to temper your passion with strong wisdom, and you "
+        "rarely act without a clear sense of direction. Honor matters deeply to you, and you "
+        "keep your promises. The salamander biting its own tail on his robe shows that a "
+        "well-tended fire renews itself. Use your power to encourage others, and together you "
+        "achieve great things.",
      .Keywords = "Entrepreneur, Inspiration, Boldness, Leadership, Mature, Honor, Strong Wisdom"},
     {.Name = "King of Pentacles",
      .Description =
-        "The King of Pentacles upright shows you as a mature and patient person who has built "
-        "lasting security through steady effort. You are enterprising and practical, and you "
-        "know how to turn resources into wealth. You like to plan ahead. Others see you as "
-        "loyal and reliable, someone whose word is as good as a contract. Your influence grows "
-        "slowly but surely, and it rests on results rather than on promises. You enjoy comfort "
-        "and the good things of life, yet you never forget the work that made them possible. "
-        "When you share your success with those around you, you become a pillar of your "
+        "The King of Pentacles upright sits among grapes and flowers, a mature and patient "
+        "figure who has built lasting security through steady effort, just as you have done. "
+        "You are enterprising and practical, and you know how to make a business thrive. Others "
+        "see you as loyal and reliable, and they come to you when money or property is at "
+        "stake. Your influence rests on results, not on words. Wealth does not make you idle; "
+        "the castle behind him on the card was built stone by stone, and you know the worth of "
+        "every one. Shared with those around you, your success makes you a pillar of your "
         "community.",
      .Keywords = "Mature, Patient, Security, Loyal, Influence, Reliable, Enterprising"},
     {.Name = "Knight of Swords",
      .Description =
-        "The Knight of Swords upright shows you charging ahead with speed and sharp "
-        "intelligence. You are direct and logical, and you say exactly what you think. Your "
-        "mind is quick and authoritative, and you love a good argument. You think and act very "
-        "fast. Yet this card also carries a warning, for your impulsive actions can lead to "
-        "disputes and bad feelings. At times you may seem aggressive when you only mean to be "
-        "honest. You fight hard for what you believe is right. When you learn to pause before "
-        "you strike, your courage becomes a true force for good.",
+        "The Knight of Swords upright rides into the wind at full gallop, sword raised, and he "
+        "mirrors your speed and sharp intelligence. You are direct, logical and authoritative, "
+        "you say exactly what you think, and you love a good argument. Yet this card also "
+        "carries a warning, for your impulsive actions can lead to disputes and bad blood. The "
+        "torn clouds and bent trees behind him show the storm that haste can raise. You may "
+        "seem aggressive when you only mean to be honest. Learn to pause before you strike, and "
+        "your courage becomes a true force for good.",
      .Keywords = "Impulsive Actions, Disputes, Warning, Direct, Logical, Authoritative, Aggressive"},
     {.Name = "Queen of Cups",
      .Description =
-        "The Queen of Cups upright shows you as a mature woman of the heart, or as someone who "
-        "carries feminine wisdom within. You are loving, gentle and deeply intuitive, often "
-        "sensing what others feel before they talk. Your spiritual life is rich, and some might "
-        "call your gifts those of a psychic. You offer emotional security to the people you "
-        "love, and they come to you for comfort and understanding. You listen with care. You "
-        "feel things deeply, yet you are not ruled by your own moods. Your compassion is "
-        "sincere and your kindness quiet. When you trust your inner knowing, you become a "
-        "source of healing for others.",
+        "The Queen of Cups upright is a mature woman of the heart, and she stands for you or "
+        "for the feminine wisdom you carry within. You are loving, gentle and deeply intuitive, "
+        "and your hunches about people are seldom wrong. Your spiritual life is rich, and some "
+        "might call your gifts those of a psychic. You offer real emotional security to the "
+        "people you love. You feel things deeply, yet you are not ruled by your own moods. Your "
+        "compassion is sincere and your kindness quiet. She gazes at a closed and richly worked "
+        "cup, the only covered cup in the whole deck, which holds what the unconscious has not "
+        "yet revealed.",
      .Keywords = "Mature Woman, Feminine Wisdom, Spiritual, Loving, Intuitive, Emotional Security, Psychics"},
     {.Name = "Queen of Wands",
      .Description =
-        "The Queen of Wands upright shows you as an energetic, passionate and charming person. "
-        "You are adventurous and you gladly welcome new experiences with warmth and courage. "
-        "Your creativity flows freely, and you are a source of inspiration for those around "
-        "you. You are mature and confident, and you know your own worth. People are drawn to "
-        "your vitality and your sunny spirit. You take care of many things at once with grace. "
-        "When you follow your passions boldly, you light a fire that others can hardly resist.",
+        "The Queen of Wands upright holds a sunflower and a blooming wand, with a black cat at "
+        "her feet, and she stands for your energetic, passionate and charming side. You are "
+        "adventurous and you gladly welcome new experiences with warmth and courage. Your "
+        "creativity flows freely, and you inspire those around you. You are mature and "
+        "confident, and you know your own worth. You take care of many things at once, and with "
+        "grace. Follow your passions boldly, and you light a fire that other people can hardly "
+        "resist.",
      .Keywords = "Adventurous, Energetic, Passionate, Inspiration, Mature, Creativity, Charming"},
     {.Name = "Knight of Pentacles",
      .Description =
-        "The Knight of Pentacles upright shows you as a stable and thorough worker who sees "
-        "every task through. You are efficient, reliable and patient, and you prefer a steady "
-        "pace to hasty leaps. Others trust you because you keep your promises and pay close "
-        "attention to every detail. You are confident in your abilities, yet you remain "
-        "cautious and weigh every risk. Your potential is great, and you unfold it slowly and "
-        "surely over time. You value routine, hard work and solid, practical results. When you "
+        "The Knight of Pentacles upright sits on a heavy horse that stands quite still, and he "
+        "describes you as a stable and thorough worker who sees every task through. You are "
+        "efficient, reliable and patient, and you prefer a steady pace to hasty leaps. Others "
+        "trust you because you keep your promises and finish what you start. You are confident "
+        "in your abilities, yet you remain cautious and carefully weigh every risk. Your "
+        "potential is great, and you unfold it slowly and surely over the years. When you "
         "persist, you turn small steps into lasting achievements.",
      .Keywords = "Stable, Thorough, Efficient, Potential, Reliable, Confident, Cautious"},
     {.Name = "Queen of Swords",
      .Description =
-        "The Queen of Swords upright shows you as a mature and experienced person with a sharp "
-        "and perceptive mind. You are bold and witty, and you see through pretence with ease. "
-        "Your intellect is your greatest strength, and you use it to cut through confusion and "
-        "find the truth. You have known sorrow, and it has made you wise rather than bitter. "
-        "Yet you must beware of intellectual manipulations, both your own and those of others, "
-        "and of the mental chaos that comes from thinking too much. You value honesty and clear "
-        "words. When you combine your keen mind with fairness, you become a trusted advisor.",
+        "The Queen of Swords upright sits high among the clouds with her sword held straight, "
+        "and she reflects a mature and experienced person with a sharp and perceptive mind. You "
+        "are bold and witty, and you see through pretense easily. Your intellect is your "
+        "greatest strength, and you use it to cut through confusion and find the truth. You "
+        "have known sorrow, and it has made you wise, not bitter. Yet you must beware of "
+        "intellectual manipulations, both your own and those of others, and of the mental chaos "
+        "that comes from thinking too much. Her raised hand welcomes anyone who speaks plainly "
+        "with her.",
      .Keywords = "Mature, Intellectual Manipulations, Bold, Experienced, Mental Chaos, Perceptive, Witty"},
     {.Name = "King of Cups",
      .Description =
-        "The King of Cups upright shows you as a mature and balanced person who has mastered "
-        "the waters of feeling. You are empathetic and sensitive, yet you remain calm when "
-        "emotions run high around you. Your wisdom comes from long experience, and others turn "
-        "to you for advice and comfort. You are diplomatic by nature, and you know how to bring "
-        "peace to difficult situations. Your honorable feelings guide your choices, and you are "
-        "loyal to those who trust you. You lead with kindness rather than with force. When you "
-        "balance your heart and your head, you become a steady anchor for everyone around you.",
+        "The King of Cups upright sits calmly on a throne that floats on a rough sea, a mature "
+        "and balanced figure who has mastered the waters of feeling. You are empathetic and "
+        "sensitive, yet you remain calm when emotions run high around you. Your wisdom comes "
+        "from long and varied experience, and others often turn to you for advice and comfort. "
+        "You are diplomatic by nature, and you know how to bring peace to the most difficult "
+        "situations. Your honorable feelings guide your choices. You lead with kindness, not "
+        "force. With heart and head in balance, you become a steady anchor for everyone around "
+        "you.",
      .Keywords = "Wisdom, Empathetic, Diplomatic, Sensitive, Mature, Honorable Feelings, Loyal"},
     {.Name = "Knight of Wands",
      .Description =
-        "The Knight of Wands upright shows you as a passionate and adventurous spirit, always "
-        "eager for the next challenge. You are full of energy and you rush towards new horizons "
-        "with great enthusiasm. At times you may be impulsive, restless or hot tempered, and "
-        "you find it hard to wait. Yet your flexible intuition helps you adapt quickly when "
-        "plans change. You inspire others with your courage and your love of action. Travel, "
-        "sport and change suit you well. When you learn to channel your fire wisely, you can "
-        "achieve remarkable things in a short time.",
+        "The Knight of Wands upright gallops off on a rearing horse, and he stands for the "
+        "passionate and adventurous spirit in you, always eager for the next challenge. Your "
+        "energy seems endless, and you rush toward new horizons with great enthusiasm. You may "
+        "be impulsive, restless or hot-tempered, and you find it hard to wait. Yet your "
+        "flexible intuition helps you adapt quickly when plans change. You inspire others with "
+        "your courage and your love of action. When you learn to channel your fire wisely, you "
+        "can achieve remarkable things in a short time.",
      .Keywords = "Impulsive, Adventurous, Restless, Passionate, Hot Tempered, Energy, Flexible Intuition"},
     {.Name = "Queen of Pentacles",
      .Description =
-        "The Queen of Pentacles upright shows you as a mature, practical and good hearted "
-        "person who creates comfort for everyone around you. You value material security, and "
-        "you work hard to build a safe and welcoming home. You are resourceful and can make "
-        "much from little. Others see you as reliable and trustworthy, someone they can always "
-        "count on in times of need. You balance work and family with grace, and you enjoy the "
-        "simple pleasures of nature and good food shared with friends. Your care is practical "
-        "rather than sentimental. When you nurture others as well as yourself, your life "
-        "becomes truly abundant.",
+        "The Queen of Pentacles upright cradles a golden coin in her lap in a flowering garden, "
+        "and she speaks of a mature, practical and good-hearted nature like yours. You value "
+        "material security, and you work hard to build a safe and welcoming home. You are "
+        "resourceful and can make much from little. Others see you as reliable and trustworthy, "
+        "someone to count on in times of need. You balance work and family with grace, and you "
+        "enjoy the simple pleasures of nature and good food shared with friends. Your care is "
+        "practical, seldom sentimental. Nurture yourself as well as others, and your life "
+        "becomes abundant.",
      .Keywords = "Mature, Material Security, Practical, Reliable, Resourceful, Good Hearted, Trustworthy"},
     {.Name = "King of Swords",
      .Description =
-        "The King of Swords upright shows you as a mature and commanding figure whose power "
-        "lies in the mind. You have great mental strength, and you can think clearly even under "
-        "great pressure. You are analytical and intellectual, and you base your decisions on "
-        "logic and evidence rather than on feelings. People respect your judgement because you "
-        "are fair and honorable in your dealings. You value truth above comfort, and you are "
-        "not afraid to speak it plainly. Your authority rests on knowledge and clear "
-        "principles, and you often serve as a judge, advisor or professional expert. At times "
-        "you may seem distant or severe, yet your intentions are just. When you combine your "
-        "sharp intellect with compassion, you become a wise leader whom others trust to do what "
+        "The King of Swords upright sits in judgment, a mature and commanding figure whose "
+        "power, like yours, lies in the mind. You have real mental strength, and you can think "
+        "clearly even under heavy pressure. You are analytical and intellectual, and you base "
+        "your decisions on logic and evidence, not feelings. People respect your judgment "
+        "because you are fair and honorable in your dealings. You would sooner hear a hard "
+        "truth than a kind lie, and you speak it plainly yourself. Your authority rests on "
+        "knowledge and clear principles, and you might serve as a judge, advisor or expert. At "
+        "times your standards may seem severe, yet your intentions are just. Combine your sharp "
+        "intellect with compassion, and you become a wise leader whom others trust to do what "
         "is right.",
      .Keywords = "Mature, Mental strength, Power, Analytical, Intellectual, Fair, Honorable"},
     {.Name = "Knight of Cups",
      .Description =
-        "The Knight of Cups upright shows you as a romantic and refined spirit who follows the "
-        "heart. This card often brings an offer of love, an invitation or a new emotional "
-        "beginning. You are kind and charming, and you approach others with grace and "
-        "sincerity. Your imagination is rich and sometimes fanciful, and you may dream more "
-        "than you act. You can also be temperamental, and when hurt, you may turn unexpectedly "
-        "aggressive. You are drawn to beauty, art and poetry. When you balance your ideals with "
-        "reality, your gentle nature brings joy to those you love.",
+        "The Knight of Cups upright rides slowly, holding out a cup as if it were a gift, and "
+        "he speaks of the romantic and refined spirit in you that follows the heart. This card "
+        "often brings an offer of love, an invitation or a new emotional beginning. You are "
+        "kind and charming, and you approach others with grace and sincerity. Your ideas are "
+        "sometimes fanciful, and you may dream more than you act. You can also be "
+        "temperamental, and when hurt, you may turn aggressive. When you balance your ideals "
+        "with reality, your gentle nature brings joy to those you love.",
      .Keywords = "Offer of Love, Kindness, Temperamental, Aggressive, Fanciful, Refined, Romantic"},
 }};
 

@@ -23,9 +23,9 @@ const std::array<ElementSuit, 4> Elements = {{
          "of the tarot deck that sit beside the twenty-two trumps of the Major Arcana. Like "
          "every suit it holds fourteen cards: the numbered cards from Ace to Ten and the four "
          "court cards, the Page, Knight, Queen and King. In older decks the suit goes by many "
-         "names, among them Rods, Staves, Staffs, Batons and Sceptres, and in the ordinary pack "
-         "of playing cards it became the suit of Clubs. Its cards speak of energy, ambition, "
-         "enterprise and growth."
+         "names, among them Rods, Staves, Staffs, Batons and Scepters, and in the ordinary pack "
+         "of playing cards it became the suit of Clubs. Many Wands in a reading point to new "
+         "ventures and journeys."
          "\r\n"
          "On the cards the wand is shown as a rough wooden club or staff, often freshly cut "
          "from a living tree, with small green leaves still sprouting from it. It is a simple "
@@ -42,8 +42,8 @@ const std::array<ElementSuit, 4> Elements = {{
          "The Suit of Pentacles represents the element of Earth, the most solid and stable of "
          "the four elements. Earth stands for the material world: the body, work, money, "
          "property and the fruits of patient effort. People with a strong Earth element are "
-         "practical, reliable and sensible, and they build slowly. Too much Earth can make a "
-         "person obstinate and overly cautious.",
+         "practical and trust what they can touch. Too much Earth makes a person heavy and "
+         "slow, like a field under winter frosts.",
      .SuitDescription =
          "The Suit of Pentacles is one of the four suits of the Minor Arcana and is linked with "
          "the element of Earth. In older decks it is also called Coins, Disks or Deniers, and "
@@ -51,7 +51,7 @@ const std::array<ElementSuit, 4> Elements = {{
          "a golden coin marked with a five-pointed star, a symbol of the material world and of "
          "the human hand at work upon it. The cards of this suit deal with money, trade, "
          "property, health and the home, and with the skills and knowledge that bring steady "
-         "reward. They ask us to be patient and to value what we have built."},
+         "reward. The Ace, a coin held out of a cloud, promises a new start."},
     {.Element = "Air",
      .Suit = "Suit of Swords",
      .SuitKeywords = "Courage, Strength, Truth, Justice",
@@ -59,9 +59,9 @@ const std::array<ElementSuit, 4> Elements = {{
      .Season = "Autumn",
      .ElementDescription =
          "The Suit of Swords represents the element of Air, the element of the mind. Air stands "
-         "for thought, reason, speech and the search for truth and fairness. People with a "
-         "strong Air element are quick, curious and clear in their thoughts, though at times "
-         "they seem cool and detached.",
+         "for thought, reason, speech and the quest for truth and fairness. People with a "
+         "strong Air element are quick, curious and clear in their thoughts, though they may "
+         "live too much in their heads.",
      .SuitDescription =
          "The Suit of Swords is one of the four suits of the Minor Arcana and belongs to the "
          "element of Air. In some decks and traditions it is also known as Blades or Epees, and "
@@ -88,8 +88,8 @@ const std::array<ElementSuit, 4> Elements = {{
          "The Suit of Cups represents the element of Water, the element of feeling and of the "
          "inner life. Water stands for emotion, love, intuition and imagination, and like water "
          "it flows, adapts and reflects what is around it. People with a strong Water element "
-         "are sensitive, caring and deeply intuitive, and they understand others without words. "
-         "Yet Water can be moody, and too much of it may drown a person in their feelings.",
+         "are receptive and caring, and they recall how things felt, not what was said. Yet "
+         "still water can grow stale, and too much of it may drown a person in their feelings.",
      .SuitDescription =
          "The Suit of Cups is one of the four suits of the Minor Arcana and is ruled by the "
          "element of Water. In older decks it is also called Chalices, Goblets, Grails or "
@@ -102,7 +102,7 @@ const std::array<ElementSuit, 4> Elements = {{
          "\r\n"
          "The Ace of Cups is the root of the whole suit. It shows a single cup held up by a "
          "hand that reaches out of a cloud, with five streams of water pouring over its rim and "
-         "a white dove descending towards it. It stands for the beginning of love, for an "
+         "a white dove descending toward it. It stands for the beginnings of love, for an "
          "overflowing heart and for new emotional and spiritual joy. When it appears in a "
          "reading it may announce a new relationship, a birth, or a time of happiness and deep "
          "contentment."},
@@ -119,27 +119,27 @@ const std::array<PlanetCard, 7> Planets = {{
          "boundary of the known world. It takes about twenty-nine and a half years to travel "
          "once through the zodiac, and its slow, steady course has made it the planet of time, "
          "duty, discipline and limits. Saturn rules Capricorn and, in traditional astrology, "
-         "Aquarius as well. People ruled by Saturn are serious, responsible and patient. They "
-         "respect rules and traditions, they work very hard and they do not expect anything to "
-         "be given to them for free. They often mature early and grow more relaxed with age, "
-         "and the success they reach late in life is solid and lasting. Saturn teaches through "
-         "hardship and delay, and its lessons can seem harsh, but it rewards those who "
-         "persevere. At its worst its influence may make a person cold, rigid, pessimistic or "
-         "too afraid of failure."},
+         "Aquarius as well. People ruled by Saturn take the long view: they accept that good "
+         "things take time, and they do not expect anything to be given to them for free. They "
+         "often mature early and grow more relaxed with age, and the success they reach late in "
+         "life is solid and lasting. When Saturn returns to the place it held at birth, around "
+         "the ages of twenty-nine and fifty-eight, life often calls for a reckoning and a new "
+         "level of maturity. Saturn teaches through hardship and delay, but it rewards those "
+         "who persevere."},
     {.Planet = "Mars",
      .CardKeywords = "Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation",
      .Description =
          "Mars, the red planet, is named after the Roman god of war, and in astrology it is the "
          "planet of energy, action, courage and desire. It shows how a person asserts "
-         "themselves, how they fight for what they want and how they deal with anger. Mars "
-         "rules Aries and, in traditional astrology, Scorpio as well. Its metal is iron, its "
-         "day is Tuesday, and its glyph, a circle with an arrow, shows the shield and spear of "
-         "war. People ruled by Mars are bold, energetic and competitive. They love a challenge, "
-         "they act quickly and they are not afraid to take risks or to stand up for themselves "
-         "and for others. They make natural pioneers, soldiers, athletes and leaders, and their "
-         "drive can carry a whole group forward. Their passion is strong in love and work. On "
-         "the other hand, Mars can make a person impatient, rash and quarrelsome, quick to lose "
-         "their temper and slow to forgive."
+         "themselves, how they fight for what they want and how they handle anger. Mars rules "
+         "Aries and, in traditional astrology, Scorpio as well. Its metal is iron, its day "
+         "Tuesday, and its glyph, a circle with an arrow, shows the shield and spear of war. "
+         "Its red color comes from rust in the dust of its surface, and its two moons are named "
+         "Phobos and Deimos, Fear and Dread, after the sons of the war god. People ruled by "
+         "Mars are bold, energetic and competitive, and they often excel as soldiers, surgeons "
+         "or athletes. In Aries the energy of Mars is open and fiery; in Scorpio it goes inward "
+         "and becomes stamina and willpower. Unused Mars energy turns into friction; sport or "
+         "hard physical work is its best outlet."
          "\r\n"
          "When Mars is well placed, its fire gives strength and daring; when badly placed, it "
          "brings conflict, accidents and sudden upheaval."},
@@ -147,70 +147,70 @@ const std::array<PlanetCard, 7> Planets = {{
      .CardKeywords = "Confidence, Illumination, Optimism, Attainment, Fun, Energy Renewal, Greatness",
      .Description =
          "The Sun is the center of our solar system and the source of all light and life on "
-         "Earth. Strictly speaking it is a star and not a planet, but astrology counts it among "
-         "the planets, and it is the most important of them all, for the sign the Sun occupies "
-         "at birth is the sun sign that most people know as their star sign. The Sun stands for "
-         "the self, the will, vitality and the wish to shine. It rules Leo. People ruled by the "
-         "Sun are warm, generous, proud and full of life. They have natural dignity and "
-         "self-confidence, they like to be at the center of attention and they are often born "
-         "leaders who inspire others with their optimism. They need to be admired and "
-         "appreciated. At their worst they can be vain, arrogant or domineering, and they find "
-         "it hard to accept criticism."},
+         "Earth. Strictly it is a star and not a planet, but astrology counts it among the "
+         "planets, and it is the most important one of all, for the sign the Sun occupies at "
+         "birth is the sun sign most people know as their star sign. The Sun stands for the "
+         "self, the will, vitality and the wish to shine. It rules Leo, and it is exalted in "
+         "Aries, the sign where its power is said to be greatest. It spends about a month in "
+         "each sign, its metal is gold and its day is Sunday. A strong Sun gives a person a "
+         "sense of purpose and a need to create something that bears their own name, from a "
+         "family to a business or a work of art. Its glyph, a circle with a dot at its center, "
+         "shows the spirit within the self."},
     {.Planet = "Jupiter",
      .CardKeywords = "Vision, Luck, Change, Karma, Destiny, Opportunity, Choices",
      .Description =
          "Jupiter is the largest planet of the solar system and is named after the king of the "
          "Roman gods. In astrology it is the great benefic, the planet of growth, luck, wisdom "
          "and abundance. It rules Sagittarius and, in traditional astrology, Pisces as well. "
-         "People ruled by Jupiter are cheerful, optimistic and generous, with a broad mind and "
-         "a large heart. They love to travel, to learn and to explore new ideas, and they are "
-         "often drawn to philosophy, religion, law or teaching. Good fortune seems to follow "
-         "them, and they share it freely with others. Their faith in life helps them to seize "
-         "opportunities. Their faults come from excess: they may promise too much, spend too "
-         "freely or be careless with details."},
+         "Jupiter takes about twelve years to circle the zodiac, about a year in each sign, and "
+         "each return to its place at birth opens a new cycle of growth. Its day is Thursday "
+         "and its metal is tin. Those born under Jupiter look for meaning and like to see the "
+         "big picture; under Sagittarius this turns outward into travel and study, under Pisces "
+         "inward into faith. Its faults come from excess: too much food, too many plans and too "
+         "little sense of when to stop."},
     {.Planet = "Mercury",
      .CardKeywords = "Knowledge, Power, Action, Individuality, Agent of Change, Skill, Unknown Abilities",
      .Description =
-         "Mercury is the smallest planet and the one closest to the Sun, and it moves faster "
-         "through the sky than any other planet. It is named after the messenger of the Roman "
-         "gods, and in astrology it rules the mind, speech, writing, learning, trade and "
-         "travel. Mercury rules two signs, Gemini and Virgo. People ruled by Mercury are "
-         "quick-witted, curious and clever. They love to talk, to read and to exchange ideas, "
-         "and they learn new skills with great ease. They are adaptable and versatile, and they "
-         "often do well as writers, teachers, traders, speakers or in any work that calls for a "
-         "sharp mind and good communication. Under Gemini this energy is lively and sociable; "
-         "under Virgo it becomes careful, precise and practical. Mercury gives a natural gift "
-         "for linking people and ideas, but its restless nature can make a person nervous, "
-         "inconsistent and quickly bored, and at worst cunning or dishonest."},
+         "Mercury is the smallest planet and the one closest to the Sun, and no planet circles "
+         "the Sun faster: its year lasts only eighty-eight days. It is named after the "
+         "messenger of the Roman gods, and in astrology it rules the mind, speech, writing, "
+         "learning, trade and travel. Mercury rules two signs, Gemini and Virgo. Under Gemini "
+         "this energy is lively and sociable; under Virgo it becomes careful, precise and "
+         "practical. People ruled by Mercury are clever with their hands as well as with their "
+         "words, and they tend to keep a notebook, a list or a plan close at hand. About three "
+         "times a year Mercury seems to move backward through the sky; astrologers link these "
+         "retrograde weeks with delays, mix-ups and broken machines, and advise checking the "
+         "small print before signing anything. Its day is Wednesday, mercredi in French, and "
+         "its metal is quicksilver, the liquid metal that also bears its name."},
     {.Planet = "Venus",
      .CardKeywords = "Fertility, Creativity, Birth, Abundance, Success, Feminity, Nature",
      .Description =
          "Venus is the brightest planet in the night sky and is named after the Roman goddess "
-         "of love and beauty. In astrology it is the planet of love, harmony, pleasure, art and "
-         "the things we value. It rules two signs, Taurus and Libra. People ruled by Venus are "
-         "charming, gentle and affectionate. They have a fine sense of beauty and style, they "
-         "love comfort and good company, and they are often gifted in the arts, music and "
-         "design. They seek peace and balance and make natural diplomats. Their faults are a "
-         "tendency to laziness and self-indulgence, and a wish to please that can make them "
-         "vain or dependent on others."},
+         "of love and beauty. Because it shines just before sunrise or just after sunset, it "
+         "has long been called the morning star and the evening star. In astrology it is the "
+         "planet of love, harmony, pleasure, art and the things we value. It rules two signs, "
+         "Taurus and Libra: in Taurus it delights in the senses, in food, touch and the living "
+         "earth, and in Libra in partnership, manners and the art of living well together. Its "
+         "day is Friday, vendredi in French, its metal is copper, and it is exalted in Pisces, "
+         "the sign of the fishes."},
     {.Planet = "Moon",
      .CardKeywords = "Dream, Subconscious, Fear, Imagination, Illusions, Mystery, Intuition",
      .Description =
-         "The Moon is the Earth's only natural satellite and the closest of all the heavenly "
+         "The Moon is the Earth's only natural satellite and the closest of the heavenly "
          "bodies, and after the Sun it is the second great light of the sky. It has no light of "
          "its own but reflects that of the Sun, and its changing phases have always been linked "
          "with the tides, with fertility and with the rhythms of life. In astrology the Moon "
          "stands for the emotions, the instincts, memory, the home and the mother. It rules "
-         "Cancer. People ruled by the Moon are sensitive, caring and imaginative. They are "
-         "deeply attached to their families and their homes, they have a strong memory and a "
-         "rich inner life, and they often sense what others feel without a word being said. "
-         "Their moods change as the Moon changes, and they can be easily hurt, withdrawn or too "
-         "attached to the past. They make loyal and devoted partners."
+         "Cancer and is exalted in Taurus; its day is Monday, named after it, and its metal is "
+         "silver. Those with a strong Moon need a settled base, familiar faces and regular "
+         "habits, and they do their best work when they feel secure. Their lives tend to move "
+         "in cycles, and many notice that their energy ebbs and flows with the lunar month. Its "
+         "glyph is a crescent, the shape it shows after the new moon."
          "\r\n"
          "While the Sun shows who we want to be, the Moon shows what we need in order to feel "
          "safe and at peace. Its sign at birth reveals how a person reacts to the world, how "
-         "they care for others and how they wish to be cared for in return. A strong Moon gives "
-         "warmth and empathy."},
+         "they care for others and how they wish to be cared for in return. It crosses a sign "
+         "in about sixty hours."},
 }};
 
 } // namespace modAstroTarot::data

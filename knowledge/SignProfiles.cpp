@@ -34,7 +34,7 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
      .LuckyColor = "Red",
      .LuckyDay = "Tuesday",
      .Compatibility = "Leo && Sagittarius",
-     .FamousPersonalities = "Leonardo da Vinci, Charlie Chaplin, Vincent van Gogh, "
+     .FamousPersonalities = "Francisco de Goya, Charlie Chaplin, Vincent van Gogh, "
                             "Thomas Jefferson, Aretha Franklin",
      .BirthStone = "Diamond",
      .Quality = "Cardinal"},
@@ -45,13 +45,13 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
                        "work toward it steadily, and you are seldom discouraged by delays or "
                        "obstacles. Ruled by Venus, you have a deep love of beauty, comfort and the "
                        "good things of life: fine food, music, art and the quiet pleasures of "
-                       "nature. You have an eye for real value. You are reliable and practical, "
-                       "and friends and colleagues know that a promise from you will be kept. You "
-                       "are loyal and affectionate in love, and you offer your partner a calm and "
-                       "secure home. You handle money sensibly and build your wealth slowly and "
-                       "surely. Your calm manner has a soothing effect on others, and in a crisis "
-                       "you are the rock that everyone leans on. You value peace and stability and "
-                       "work hard to protect them.",
+                       "nature. Your sign rules the throat, and many born under it have a clear "
+                       "voice for speech and song. You are reliable and practical, and friends and "
+                       "colleagues know that a promise from you will be kept. You are loyal and "
+                       "affectionate in love, and you offer your partner a calm and secure home. "
+                       "You handle money sensibly and build your wealth slowly and surely. Your "
+                       "steady manner has a soothing effect on others, and in a crisis you are the "
+                       "rock that everyone leans on.",
      .NegativeTraits = "You are very stubborn and inflexible. Once your mind is made up, no "
                        "argument will move you, even when a change of course would serve you well. "
                        "You dislike change and may cling to old habits long after they have "
@@ -74,17 +74,17 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
                        "and a hunger for information, and you are curious about almost everything. "
                        "You are a gifted talker and a witty companion, able to chat with anyone "
                        "from a child to a professor. You learn fast, think on your feet and can "
-                       "juggle several tasks at once without losing your good humor. You see "
-                       "chances others miss. Your versatility makes you at home in writing, "
-                       "teaching, trade and the media. You are youthful in spirit at every age, "
+                       "juggle several tasks at once without losing your good humor. Your "
+                       "versatility makes you feel at home in writing, teaching, trade and the "
+                       "media, and in any varied work. You are youthful in spirit at every age, "
                        "and your playful charm wins you many friends. You see both sides of a "
-                       "question, which makes you open minded and fair, and you love to share "
+                       "question, which makes you open-minded and fair, and you love to share "
                        "ideas and bring people together.",
      .NegativeTraits = "You are inconsistent in your performance. You can throw yourself into a "
                        "task with great energy one day and lose all interest in it the next, "
-                       "leaving many things half finished. Your restless mind is easily bored, and "
+                       "leaving many things half-finished. Your restless mind is easily bored, and "
                        "you may flit from one plan, hobby or person to another. You can be nervous "
-                       "and high strung, and your moods can change as quickly as the weather. At "
+                       "and high-strung, and your moods can change as quickly as the weather. At "
                        "times you may be superficial, knowing a little about many things but not "
                        "much about any one of them, and your quick tongue can slip into gossip or "
                        "small untruths.",
@@ -107,19 +107,18 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
                        "trouble know they can always turn to you for comfort and wise advice. Your "
                        "memory is excellent, and you treasure the past, old friends, family "
                        "stories and keepsakes. You are loyal and devoted in love, and once you "
-                       "give your heart you give it completely. Beneath your gentle shell lies "
-                       "real tenacity; you hold on to what matters to you and do not give up "
-                       "easily. You are also shrewd with money and careful to save up for the "
-                       "future. Your imagination is rich, and your kindness makes people feel "
-                       "understood.",
+                       "give your heart you give it completely. Like the crab of your sign, you "
+                       "have real tenacity; once you take hold of what counts, you never let it "
+                       "go. You are also shrewd with money and careful to save up for the future. "
+                       "Your imagination is rich, and your kindness makes people feel understood.",
      .NegativeTraits = "You are very moody, and your feelings rise and fall like the tides of the "
                        "Moon that rules you. A small slight can hurt you deeply, and when you are "
                        "hurt you tend to withdraw into your shell instead of saying what is wrong. "
                        "You may be overly cautious and suspicious of new people, and you can hold "
                        "on to old wounds for years. Your protective love can turn clingy or "
-                       "possessive, and you may smother those you care for. You sometimes use self "
-                       "pity or sulking to get your way, and your constant worry about the future "
-                       "can keep you from taking chances that would help you grow.",
+                       "possessive, and you may smother those you care for. You sometimes use "
+                       "self-pity or sulking to get your way, and your constant worry about the "
+                       "future can keep you from taking chances that would help you grow.",
      .LuckyNumber = "2",
      .LuckyColor = "Silver",
      .LuckyDay = "Monday",
@@ -138,7 +137,7 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
                        "a great creative gift, whether on the stage, in the arts or in the way you "
                        "run a business. You are proud, dignified and honorable, and you hold "
                        "yourself to high standards. Your courage is real; you face every "
-                       "difficulty head on and shield the weak. You are loyal and big hearted in "
+                       "difficulty head-on and shield the weak. You are loyal and big-hearted in "
                        "love and friendship, and you expect the same loyalty in return. Your "
                        "optimism and enthusiasm lift the spirits of everyone around you, and you "
                        "have a rare ability to organize people and inspire them to do their best. "
@@ -170,9 +169,8 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
                        "sharp, analytical mind and a keen eye for detail, and little escapes your "
                        "notice. You are practical, hardworking and reliable, and you take pride in "
                        "doing each job properly. You love to be useful and are happiest when "
-                       "helping others, often behind the scenes. You are tidy, well organized and "
-                       "health conscious, and your honest advice is always sensible and well "
-                       "meant.",
+                       "helping others, often behind the scenes. You are tidy, well-organized and "
+                       "health-conscious, and your honest advice is always sensible and well-meant.",
      .NegativeTraits = "Your need for neatness and order can turn into fussiness, and you may be "
                        "hard to live or work with. You are highly critical, of others and above "
                        "all of yourself, and you spot flaws in anything. You worry a good deal, "
@@ -190,7 +188,7 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
     {.Element = "Air",
      .RulingPlanet = "Venus",
      .PositiveTraits = "You are highly diplomatic individuals. You have a gift for seeing every "
-                       "side of an argument, and you can calm a quarrel with a few well chosen "
+                       "side of an argument, and you can calm a quarrel with a few well-chosen "
                        "words. Ruled by Venus, you love harmony, beauty and elegance, and you have "
                        "highly refined taste in art, music and dress. You are charming, gracious "
                        "and easy to get along with, and you make friends wherever you go. A strong "
@@ -244,17 +242,18 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
     {.Element = "Fire",
      .RulingPlanet = "Jupiter",
      .PositiveTraits = "You are a happy go lucky lot, cheerful and optimistic, and you seem to "
-                       "find good fortune wherever you go. Ruled by Jupiter, the planet of growth "
-                       "and plenty, you have a big heart and a generous spirit. You love freedom, "
-                       "travel and adventure, and you are always eager to see new places, meet new "
-                       "people and try new things. Your mind is broad and curious, and you are "
-                       "drawn to philosophy, religion, higher learning and the big questions of "
-                       "life. You are honest and straightforward, and you value truth above "
-                       "comfort. Your sense of humor is lively, and your enthusiasm is catching, "
-                       "so you are good company at any gathering. You are open minded and tolerant "
-                       "of other cultures and beliefs. You are a natural teacher and enjoy sharing "
-                       "what you have learned. Even when things go wrong, your faith that tomorrow "
-                       "will be better helps you to bounce back quickly and go on with a smile.",
+                       "find good fortune wherever you go. Ruled by generous Jupiter, you have a "
+                       "big heart and a giving spirit. You love freedom, travel and adventure, and "
+                       "you are always eager to see new places, meet new people and try new "
+                       "things. Your mind is broad and curious, and you are drawn to philosophy, "
+                       "religion, higher learning and the big questions of life. You are honest "
+                       "and straightforward, and you value truth above comfort. Your sense of "
+                       "humor is lively, and your enthusiasm is catching, so you are good company "
+                       "at any gathering. You are open-minded and tolerant of other cultures and "
+                       "beliefs. You are a natural teacher, and you enjoy passing on what you have "
+                       "picked up on your travels. Even when things go wrong, your faith that "
+                       "tomorrow will be better helps you to bounce back quickly and go on with a "
+                       "smile.",
      .NegativeTraits = "You may be too outspoken, saying exactly what you think without pausing to "
                        "consider how your words might land. Your restlessness makes it hard for "
                        "you to settle down or to commit, and you may dislike routine and "
@@ -277,12 +276,12 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
                        "foundations. Ruled by Saturn, you are serious, disciplined and ambitious, "
                        "and you climb toward your goals one patient step at a time. You are "
                        "practical and responsible, and you are often the one who takes charge when "
-                       "others lose their heads. You have great powers of endurance and self "
-                       "control, and hard work does not scare you. You are careful with money and "
-                       "plan wisely for the years ahead. Your dry, quiet sense of humor surprises "
-                       "those who know you well. You are loyal, dependable and true to your word, "
-                       "and your success, which often comes only later in life, is well earned and "
-                       "lasting.",
+                       "others lose their heads. You have great powers of endurance and "
+                       "self-control, and hard work does not scare you. You are careful with money "
+                       "and plan wisely for the years ahead. Your dry, quiet sense of humor "
+                       "surprises those who think you stern. You are loyal, dependable and true to "
+                       "your word, and whatever you build, at work or at home, is made to last for "
+                       "many generations.",
      .NegativeTraits = "You are very rigid in nature and slow to accept new ideas or methods that "
                        "have not been tested. You can be pessimistic, expecting the worst and "
                        "finding it hard to enjoy success once it arrives. Your ambition may become "
@@ -305,9 +304,9 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
      .PositiveTraits = "You are magnetic in nature, and your originality and warmth attract people "
                        "from every walk of life. You are independent and inventive, and you think "
                        "for yourself instead of following the crowd. Ruled by Saturn, you combine "
-                       "bold, forward looking ideas with the patience to work them out. You are "
+                       "bold, forward-looking ideas with the patience to work them out. You are "
                        "humanitarian at heart and care deeply about fairness, freedom and the good "
-                       "of society. You are friendly, open minded and tolerant, and you accept "
+                       "of society. You are friendly, open-minded and tolerant, and you accept "
                        "people exactly as they are. Your mind is logical and progressive, and you "
                        "are often ahead of your time in science, technology, the arts or social "
                        "causes. You are loyal to your ideals and to your friends, and you value "
@@ -327,7 +326,7 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
      .LuckyDay = "Wednesday",
      .Compatibility = "Taurus && Virgo",
      .FamousPersonalities = "Wolfgang Amadeus Mozart, Abraham Lincoln, Charles Darwin, "
-                            "Galileo Galilei, Bob Marley",
+                            "Charles Dickens, Bob Marley",
      .BirthStone = "Amethyst",
      .Quality = "Fixed"},
     // Pisces
@@ -339,8 +338,8 @@ constexpr std::array<SignProfile, 12> kProfiles = {{
                        "it were your own, so you are always ready to help anyone in need. Ruled by "
                        "Jupiter, you are generous and kind, giving without expecting anything in "
                        "return. You have a rich imagination and a strong artistic gift, and music, "
-                       "poetry and dance come naturally to you. Your intuition is remarkable, and "
-                       "you sense what others feel before they say a word. You are gentle, "
+                       "poetry and dance come naturally to you. You are quick to forgive, and you "
+                       "can see the good in those others have given up on. You are gentle, "
                        "romantic and selfless in love, and your spiritual outlook brings comfort "
                        "to those around you.",
      .NegativeTraits = "You want people to sympathize with your troubles, and you may slip into "

@@ -2,7 +2,9 @@
 // people listed for each sign.
 #include <QtTest>
 
-#include "knowledge/modAstroTarot.h"
+#include <optional>
+
+#include "knowledge/Presentation.h"
 
 using namespace modAstroTarot;
 
@@ -49,20 +51,29 @@ std::vector<std::string_view> splitNames(std::string_view list)
     }
 }
 
-// Birthdays of the famous people, as (month, day), so that each can be checked
-// against the sign's date range.
-struct Birthday {
-    std::string_view name;
+// Birthdays of the famous people in today's (Gregorian) calendar, as (month,
+// day), so that each can be checked against the sign's date range. Someone born
+// where the Julian calendar was still in use also carries the date as recorded
+// then; the test converts it and checks it against the Gregorian one.
+struct CalendarDate {
+    int year;
     int month;
     int day;
 };
 
+struct Birthday {
+    std::string_view name;
+    int month;
+    int day;
+    std::optional<CalendarDate> julian = std::nullopt;
+};
+
 const std::vector<Birthday> kBirthdays = {
     // Aries, 21 March to 20 April
-    {"Leonardo da Vinci", 4, 15},
+    {"Francisco de Goya", 3, 30},
     {"Charlie Chaplin", 4, 16},
     {"Vincent van Gogh", 3, 30},
-    {"Thomas Jefferson", 4, 13},
+    {"Thomas Jefferson", 4, 13, CalendarDate{1743, 4, 2}},
     {"Aretha Franklin", 3, 25},
     // Taurus, 21 April to 20 May
     {"Sigmund Freud", 5, 6},
@@ -73,12 +84,12 @@ const std::vector<Birthday> kBirthdays = {
     // Gemini, 21 May to 20 June
     {"Marilyn Monroe", 6, 1},
     {"John F. Kennedy", 5, 29},
-    {"Igor Stravinsky", 6, 17},
+    {"Igor Stravinsky", 6, 17, CalendarDate{1882, 6, 5}},
     {"Ralph Waldo Emerson", 5, 25},
     {"Frank Lloyd Wright", 6, 8},
     // Cancer, 21 June to 20 July
     {"Nelson Mandela", 7, 18},
-    {"Nikola Tesla", 7, 10},
+    {"Nikola Tesla", 7, 10, CalendarDate{1856, 6, 28}},
     {"Frida Kahlo", 7, 6},
     {"Helen Keller", 6, 27},
     {"George Orwell", 6, 25},
@@ -94,7 +105,7 @@ const std::vector<Birthday> kBirthdays = {
     {"Michael Jackson", 8, 29},
     {"Agatha Christie", 9, 15},
     {"Ingrid Bergman", 8, 29},
-    {"Leo Tolstoy", 9, 9},
+    {"Leo Tolstoy", 9, 9, CalendarDate{1828, 8, 28}},
     // Libra, 23 September to 22 October
     {"Mahatma Gandhi", 10, 2},
     {"Oscar Wilde", 10, 16},
@@ -115,8 +126,8 @@ const std::vector<Birthday> kBirthdays = {
     {"Frank Sinatra", 12, 12},
     {"Emily Dickinson", 12, 10},
     {"Steven Spielberg", 12, 18},
-    // Capricorn, 21 December to 19 January; Newton by the Julian calendar (4 January in ours)
-    {"Isaac Newton", 12, 25},
+    // Capricorn, 21 December to 19 January
+    {"Isaac Newton", 1, 4, CalendarDate{1642, 12, 25}},
     {"Martin Luther King Jr.", 1, 15},
     {"Elvis Presley", 1, 8},
     {"Muhammad Ali", 1, 17},
@@ -127,15 +138,36 @@ const std::vector<Birthday> kBirthdays = {
     {"Wolfgang Amadeus Mozart", 1, 27},
     {"Abraham Lincoln", 2, 12},
     {"Charles Darwin", 2, 12},
-    {"Galileo Galilei", 2, 15},
+    {"Charles Dickens", 2, 7},
     {"Bob Marley", 2, 6},
     // Pisces, 20 February to 20 March
     {"Albert Einstein", 3, 14},
-    {"Michelangelo", 3, 6},
+    {"Michelangelo", 3, 15, CalendarDate{1475, 3, 6}},
     {"Alexander Graham Bell", 3, 3},
     {"Ruth Bader Ginsburg", 3, 15},
     {"Elizabeth Taylor", 2, 27},
 };
+
+// Day number of a Julian-calendar date, counted like the Julian day number.
+int julianDayOfJulianDate(const CalendarDate& date)
+{
+    const int a = (14 - date.month) / 12;
+    const int y = date.year + 4800 - a;
+    const int m = date.month + 12 * a - 3;
+    return date.day + (153 * m + 2) / 5 + 365 * y + y / 4 - 32083;
+}
+
+// The Gregorian date of a Julian day number.
+CalendarDate gregorianDateOf(int julianDay)
+{
+    const int a = julianDay + 32044;
+    const int b = (4 * a + 3) / 146097;
+    const int c = a - 146097 * b / 4;
+    const int d = (4 * c + 3) / 1461;
+    const int e = c - 1461 * d / 4;
+    const int m = (5 * e + 2) / 153;
+    return {100 * b + d - 4800 + m / 10, m + 3 - 12 * (m / 10), e - (153 * m + 2) / 5 + 1};
+}
 
 // Each sign's range as (month, day) pairs, first and last day inclusive.
 struct SignRange {
@@ -158,6 +190,51 @@ bool inRange(const SignRange& range, int month, int day)
     return from <= to ? (date >= from && date <= to) : (date >= from || date <= to);
 }
 
+// One long text of a reading, named by where it comes from.
+struct ReadingText {
+    QString source;
+    QString text;
+};
+
+// Every long text a reader of one sign sees together: the sign's two trait
+// paragraphs, all its cards (the card set with both arcana holds the cards of
+// the other two choices), its element and suit, and its ruling planet. This is
+// the only place that knows how a reading finds its cards and rows.
+QList<ReadingText> signReading(std::size_t sign)
+{
+    const SignProfile profile = LoadSignProfile(ZodiacSign[sign]);
+    const SignCards cards = SelectSignCards(ZodiacSign[sign], MajorAndMinor);
+
+    QList<ReadingText> texts{{"positive traits", qs(profile.PositiveTraits)},
+                             {"negative traits", qs(profile.NegativeTraits)}};
+    for (std::size_t i = 0; i + 1 < cards.MajorCardRows.size(); ++i) {
+        const MajorCard& card = MajorArcanaTable[std::size_t(cards.MajorCardRows[i])];
+        texts.append({qs(card.Name), qs(card.Description)});
+    }
+    for (std::size_t i = 0; i + 1 < cards.MinorCardRows.size(); ++i) {
+        const MinorCard& card = MinorArcanaTable[std::size_t(cards.MinorCardRows[i])];
+        texts.append({qs(card.Name), qs(card.Description)});
+    }
+    if (const auto row = ElementRow(profile.Element)) {
+        texts.append({"element", qs(ElementTable[*row].ElementDescription)});
+        texts.append({qs(ElementTable[*row].Suit), qs(ElementTable[*row].SuitDescription)});
+    }
+    if (const auto row = PlanetRow(profile.RulingPlanet))
+        texts.append({qs(PlanetTable[*row].Planet), qs(PlanetTable[*row].Description)});
+    return texts;
+}
+
+// The sentences of a text, each lower-cased and reduced to its words.
+QList<QStringList> sentenceWords(const QString& text)
+{
+    static const QRegularExpression sentenceEnd(R"((?<=[.!?;])\s+|\r\n)");
+    static const QRegularExpression nonWord(R"([^a-z0-9'-]+)");
+    QList<QStringList> sentences;
+    for (const QString& sentence : text.split(sentenceEnd, Qt::SkipEmptyParts))
+        sentences.append(sentence.toLower().split(nonWord, Qt::SkipEmptyParts));
+    return sentences;
+}
+
 } // namespace
 
 class KnowledgeTexts : public QObject {
@@ -168,6 +245,12 @@ private slots:
     void longText();
     void famousPersonalities_data();
     void famousPersonalities();
+    void julianBirthdays_data();
+    void julianBirthdays();
+    void readingRepeatsNoSentence_data();
+    void readingRepeatsNoSentence();
+    void spelling_data();
+    void spelling();
 };
 
 void KnowledgeTexts::longText_data()
@@ -300,6 +383,80 @@ void KnowledgeTexts::famousPersonalities()
         QVERIFY2(birthday != kBirthdays.end(), qPrintable("no birthday listed for " + qs(name)));
         QVERIFY2(inRange(range, birthday->month, birthday->day),
                  qPrintable(qs(name) + " is not born under " + qs(range.sign)));
+    }
+}
+
+// A birthday recorded in the Julian calendar is listed by its Gregorian date;
+// the two must be the same day.
+void KnowledgeTexts::julianBirthdays_data()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < kBirthdays.size(); ++i) {
+        if (kBirthdays[i].julian)
+            QTest::newRow(kBirthdays[i].name.data()) << int(i);
+    }
+}
+
+void KnowledgeTexts::julianBirthdays()
+{
+    QFETCH(int, index);
+    const Birthday& birthday = kBirthdays[std::size_t(index)];
+    const CalendarDate gregorian = gregorianDateOf(julianDayOfJulianDate(*birthday.julian));
+    QCOMPARE(gregorian.month, birthday.month);
+    QCOMPARE(gregorian.day, birthday.day);
+}
+
+// A reading shows the sign page, its cards, its suit and its planet together;
+// no sentence of some length may come back anywhere in it.
+void KnowledgeTexts::readingRepeatsNoSentence_data()
+{
+    QTest::addColumn<int>("sign");
+    for (std::size_t i = 0; i < ZodiacSign.size(); ++i)
+        QTest::newRow(ZodiacSign[i].data()) << int(i);
+}
+
+void KnowledgeTexts::readingRepeatsNoSentence()
+{
+    QFETCH(int, sign);
+    constexpr qsizetype kMinWords = 8;
+
+    const QList<ReadingText> texts = signReading(std::size_t(sign));
+    QVERIFY(texts.size() >= 6);
+    QHash<QString, QString> seenIn;
+    for (const ReadingText& text : texts) {
+        for (const QStringList& words : sentenceWords(text.text)) {
+            if (words.size() < kMinWords)
+                continue;
+            const QString key = words.join(QLatin1Char(' '));
+            if (seenIn.contains(key))
+                QFAIL(qPrintable("\"" + key + "\" in " + text.source + " repeats " + seenIn.value(key)));
+            seenIn.insert(key, text.source);
+        }
+    }
+}
+
+// One spelling throughout: US forms, and compound adjectives hyphenated.
+void KnowledgeTexts::spelling_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"judgement", "pretence", "towards", "colour", "sceptre", "wellbeing",
+                             "open minded", "half finished", "high strung", "big hearted",
+                             "well organized", "self control", "one sided", "hot tempered",
+                             "good hearted", "forward looking", "self pity", "health conscious",
+                             "well chosen"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+void KnowledgeTexts::spelling()
+{
+    QFETCH(QString, form);
+
+    QList<ReadingText> texts;
+    for (std::size_t sign = 0; sign < ZodiacSign.size(); ++sign)
+        texts.append(signReading(sign));
+    for (const ReadingText& text : texts) {
+        QVERIFY2(!text.text.contains(form, Qt::CaseInsensitive),
+                 qPrintable(text.source + " writes \"" + form + "\""));
     }
 }
 
