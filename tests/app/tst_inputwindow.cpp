@@ -8,9 +8,10 @@
 #include <QtTest>
 
 #include "ui/LinkLabel.h"
-#include "links/LinkTestSupport.h"
+#include "support/UrlRecorder.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
+#include "ui/Version.h"
 
 using namespace modAstroTarot;
 
@@ -63,7 +64,7 @@ void InputWindowTest::opensWithDefaults()
     QCOMPARE(cards->currentText(), QString());
     QCOMPARE(cards->itemText(2), "Cards from both Major Arcana and Minor Arcana");
     QVERIFY(!month->isEditable());
-    QCOMPARE(input->windowTitle(), "Quillora v1.75");
+    QCOMPARE(input->windowTitle(), "Quillora v" QUILLORA_VERSION);
     QCOMPARE(input->focusWidget(), child<QLineEdit>(input, "txtName"));
 }
 

@@ -5,9 +5,11 @@
 #include <sys/prctl.h>
 #include <csignal>
 
+#include "ui/Version.h"
+
 namespace {
 
-const QString kMainTitle = QStringLiteral("Quillora v1.75");
+const QString kMainTitle = QStringLiteral("Quillora v" QUILLORA_VERSION);
 const QString kBoxTitle = QStringLiteral("Quillora");
 const QString kOpenTitle = QStringLiteral("Select the source file");
 

@@ -237,7 +237,7 @@ QList<QStringList> sentenceWords(const QString& text)
 
 } // namespace
 
-class KnowledgeTexts : public QObject {
+class KnowledgeTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -253,7 +253,7 @@ private slots:
     void spelling();
 };
 
-void KnowledgeTexts::longText_data()
+void KnowledgeTextsTest::longText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("paragraphs");
@@ -331,7 +331,7 @@ void KnowledgeTexts::longText_data()
     }
 }
 
-void KnowledgeTexts::longText()
+void KnowledgeTextsTest::longText()
 {
     QFETCH(QString, text);
     QFETCH(QList<int>, paragraphs);
@@ -350,7 +350,7 @@ void KnowledgeTexts::longText()
         QVERIFY2(start.contains(word), qPrintable(word + " missing from: " + start));
 }
 
-void KnowledgeTexts::famousPersonalities_data()
+void KnowledgeTextsTest::famousPersonalities_data()
 {
     QTest::addColumn<int>("sign");
     QTest::addColumn<int>("count");
@@ -364,7 +364,7 @@ void KnowledgeTexts::famousPersonalities_data()
         QTest::newRow(ZodiacSign[i].data()) << int(i) << expected[i].first << expected[i].second;
 }
 
-void KnowledgeTexts::famousPersonalities()
+void KnowledgeTextsTest::famousPersonalities()
 {
     QFETCH(int, sign);
     QFETCH(int, count);
@@ -388,7 +388,7 @@ void KnowledgeTexts::famousPersonalities()
 
 // A birthday recorded in the Julian calendar is listed by its Gregorian date;
 // the two must be the same day.
-void KnowledgeTexts::julianBirthdays_data()
+void KnowledgeTextsTest::julianBirthdays_data()
 {
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < kBirthdays.size(); ++i) {
@@ -397,7 +397,7 @@ void KnowledgeTexts::julianBirthdays_data()
     }
 }
 
-void KnowledgeTexts::julianBirthdays()
+void KnowledgeTextsTest::julianBirthdays()
 {
     QFETCH(int, index);
     const Birthday& birthday = kBirthdays[std::size_t(index)];
@@ -408,14 +408,14 @@ void KnowledgeTexts::julianBirthdays()
 
 // A reading shows the sign page, its cards, its suit and its planet together;
 // no sentence of some length may come back anywhere in it.
-void KnowledgeTexts::readingRepeatsNoSentence_data()
+void KnowledgeTextsTest::readingRepeatsNoSentence_data()
 {
     QTest::addColumn<int>("sign");
     for (std::size_t i = 0; i < ZodiacSign.size(); ++i)
         QTest::newRow(ZodiacSign[i].data()) << int(i);
 }
 
-void KnowledgeTexts::readingRepeatsNoSentence()
+void KnowledgeTextsTest::readingRepeatsNoSentence()
 {
     QFETCH(int, sign);
     constexpr qsizetype kMinWords = 8;
@@ -436,7 +436,7 @@ void KnowledgeTexts::readingRepeatsNoSentence()
 }
 
 // One spelling throughout: US forms, and compound adjectives hyphenated.
-void KnowledgeTexts::spelling_data()
+void KnowledgeTextsTest::spelling_data()
 {
     QTest::addColumn<QString>("form");
     for (const char* form : {"judgement", "pretence", "towards", "colour", "sceptre", "wellbeing",
@@ -447,7 +447,7 @@ void KnowledgeTexts::spelling_data()
         QTest::newRow(form) << QString::fromLatin1(form);
 }
 
-void KnowledgeTexts::spelling()
+void KnowledgeTextsTest::spelling()
 {
     QFETCH(QString, form);
 
@@ -460,5 +460,5 @@ void KnowledgeTexts::spelling()
     }
 }
 
-QTEST_APPLESS_MAIN(KnowledgeTexts)
+QTEST_APPLESS_MAIN(KnowledgeTextsTest)
 #include "tst_knowledgetexts.moc"

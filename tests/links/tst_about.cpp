@@ -2,13 +2,15 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "LinkTestSupport.h"
+#include "support/UrlRecorder.h"
+#include "support/ModalAnswers.h"
 #include "ui/CaptionLabel.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
 #include "links/frmAbout.h"
+#include "ui/Version.h"
 
-class tst_About : public QObject {
+class AboutTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -29,7 +31,7 @@ private:
     QWidget bystander;
 };
 
-void tst_About::initTestCase()
+void AboutTest::initTestCase()
 {
     Look::installLook();
     // Two other windows: after the box closes the focus must go back to the one
@@ -43,11 +45,11 @@ void tst_About::initTestCase()
     }
 }
 
-void tst_About::fixedWindow()
+void AboutTest::fixedWindow()
 {
     frmAbout about;
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
-    QCOMPARE(about.windowTitle(), QStringLiteral("Quillora v1.75"));
+    QCOMPARE(about.windowTitle(), QStringLiteral("Quillora v" QUILLORA_VERSION));
     QCOMPARE(about.size(), QSize(489, 212));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!about.windowIcon().isNull());
@@ -56,7 +58,7 @@ void tst_About::fixedWindow()
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 }
 
-void tst_About::textsFitTheirBoxes_data()
+void AboutTest::textsFitTheirBoxes_data()
 {
     QTest::addColumn<QString>("name");
     for (const char* name : {"Label1", "Label2", "Label3", "lblHomePage", "lblCobrand"})
@@ -64,7 +66,7 @@ void tst_About::textsFitTheirBoxes_data()
 }
 
 // With the fonts this machine has, every caption is whole on screen.
-void tst_About::textsFitTheirBoxes()
+void AboutTest::textsFitTheirBoxes()
 {
     QFETCH(QString, name);
     frmAbout about;
@@ -80,7 +82,7 @@ void tst_About::textsFitTheirBoxes()
              qPrintable(QStringLiteral("needs %1x%2").arg(needed.width()).arg(needed.height())));
 }
 
-void tst_About::paragraph()
+void AboutTest::paragraph()
 {
     frmAbout about;
     const auto* label = about.findChild<CaptionLabel*>(QStringLiteral("Label1"));
@@ -93,7 +95,7 @@ void tst_About::paragraph()
 
 // The test runs at twice the pixel density, where a picture drawn at the
 // logical size would look blurred.
-void tst_About::iconIsCrisp()
+void AboutTest::iconIsCrisp()
 {
     frmAbout about;
     const auto* picIcon = about.findChild<QLabel*>(QStringLiteral("picIcon"));
@@ -105,7 +107,7 @@ void tst_About::iconIsCrisp()
     QCOMPARE(icon.deviceIndependentSize().toSize(), picIcon->size());
 }
 
-void tst_About::okLeadsTheTabOrder()
+void AboutTest::okLeadsTheTabOrder()
 {
     QStringList focusOrder;
     ModalAnswer<frmAbout> person([&focusOrder](frmAbout* box) {
@@ -121,7 +123,7 @@ void tst_About::okLeadsTheTabOrder()
     QCOMPARE(focusOrder, (QStringList{"cmdOK", "lblHomePage", "lblCobrand", "cmdOK"}));
 }
 
-void tst_About::closing_data()
+void AboutTest::closing_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("OK clicked") << QStringLiteral("click");
@@ -130,7 +132,7 @@ void tst_About::closing_data()
     QTest::newRow("close box") << QStringLiteral("close");
 }
 
-void tst_About::closing()
+void AboutTest::closing()
 {
     QFETCH(QString, how);
     opener.activateWindow();
@@ -158,7 +160,7 @@ void tst_About::closing()
     QTRY_COMPARE(QApplication::activeWindow(), &opener);
 }
 
-void tst_About::linksLeaveTheBoxOpen_data()
+void AboutTest::linksLeaveTheBoxOpen_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("page");
@@ -166,7 +168,7 @@ void tst_About::linksLeaveTheBoxOpen_data()
     QTest::newRow("lblCobrand") << QStringLiteral("lblCobrand") << QStringLiteral("fully-branded");
 }
 
-void tst_About::linksLeaveTheBoxOpen()
+void AboutTest::linksLeaveTheBoxOpen()
 {
     QFETCH(QString, link);
     QFETCH(QString, page);
@@ -189,7 +191,7 @@ int main(int argc, char* argv[])
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
-    tst_About test;
+    AboutTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -3,11 +3,12 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "LinkTestSupport.h"
+#include "support/UrlRecorder.h"
+#include "support/ModalAnswers.h"
 #include "links/OpenWebPage.h"
 #include "links/UpdateReminder.h"
 
-class tst_UpdateReminder : public QObject {
+class UpdateReminderTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -29,18 +30,18 @@ QString isoDaysFromToday(int days)
 
 } // namespace
 
-void tst_UpdateReminder::initTestCase()
+void UpdateReminderTest::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
 }
 
-void tst_UpdateReminder::init()
+void UpdateReminderTest::init()
 {
     QSettings().remove(Key);
 }
 
-void tst_UpdateReminder::reminder_data()
+void UpdateReminderTest::reminder_data()
 {
     QTest::addColumn<QString>("stored");   // null: nothing stored yet
     QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -61,7 +62,7 @@ void tst_UpdateReminder::reminder_data()
                                      << QStringLiteral("1st of March") << false;
 }
 
-void tst_UpdateReminder::reminder()
+void UpdateReminderTest::reminder()
 {
     QFETCH(QString, stored);
     QFETCH(QMessageBox::StandardButton, answer);
@@ -90,5 +91,5 @@ void tst_UpdateReminder::reminder()
     QCOMPARE(pages.urls, expectedPages);
 }
 
-QTEST_MAIN(tst_UpdateReminder)
+QTEST_MAIN(UpdateReminderTest)
 #include "tst_updatereminder.moc"

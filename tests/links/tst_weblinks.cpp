@@ -4,11 +4,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "LinkTestSupport.h"
+#include "support/UrlRecorder.h"
+#include "support/ModalAnswers.h"
 #include "ui/LinkLabel.h"
 #include "support/ReadingDriver.h"
 
-class tst_WebLinks : public QObject {
+class WebLinksTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -69,7 +70,7 @@ void openModal(QWidget* base, const QString& opener)
 
 } // namespace
 
-void tst_WebLinks::pages_data()
+void WebLinksTest::pages_data()
 {
     QTest::addColumn<QString>("base");     // the window the person starts from
     QTest::addColumn<QString>("opener");   // its command that opens a modal window; empty: none
@@ -104,7 +105,7 @@ void tst_WebLinks::pages_data()
     row(Result, save, report, QStringLiteral("lblFullBrand"), fullyBranded);
 }
 
-void tst_WebLinks::pages()
+void WebLinksTest::pages()
 {
     QFETCH(QString, base);
     QFETCH(QString, opener);
@@ -138,7 +139,7 @@ void tst_WebLinks::pages()
 
 // On the input window the two branding links lie on top of each other: the
 // drawn one is in front and takes the click.
-void tst_WebLinks::brandingBandOpensTheLinkInFront_data()
+void WebLinksTest::brandingBandOpensTheLinkInFront_data()
 {
     QTest::addColumn<double>("draw");
     QTest::addColumn<QString>("page");
@@ -146,7 +147,7 @@ void tst_WebLinks::brandingBandOpensTheLinkInFront_data()
     QTest::newRow("fully-branded drawn") << 1.0 / 6 << QStringLiteral("fully-branded");
 }
 
-void tst_WebLinks::brandingBandOpensTheLinkInFront()
+void WebLinksTest::brandingBandOpensTheLinkInFront()
 {
     QFETCH(double, draw);
     QFETCH(QString, page);
@@ -161,7 +162,7 @@ void tst_WebLinks::brandingBandOpensTheLinkInFront()
     QVERIFY(input->isVisible());
 }
 
-void tst_WebLinks::makeMoneyIsOutOfReach()
+void WebLinksTest::makeMoneyIsOutOfReach()
 {
     frmMain* input = openInputWindow();
     QVERIFY(input);
@@ -171,5 +172,5 @@ void tst_WebLinks::makeMoneyIsOutOfReach()
     QVERIFY(!makeMoney->isEnabled());
 }
 
-QTEST_MAIN(tst_WebLinks)
+QTEST_MAIN(WebLinksTest)
 #include "tst_weblinks.moc"

@@ -14,9 +14,11 @@
 #include "links/OpenWebPage.h"
 #include "report/frmSave.h"
 #include "support/ModalAnswers.h"
+#include "support/UrlRecorder.h"
 #include "ui/FormInstance.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
+#include "ui/Version.h"
 
 using namespace modAstroTarot;
 
@@ -65,16 +67,6 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
 }
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-
-public:
-    QList<QUrl> opened;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::Alignment)
@@ -83,8 +75,6 @@ class FrmSaveTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -108,22 +98,10 @@ private:
     UrlRecorder m_urls;
 };
 
-void FrmSaveTest::initTestCase()
-{
-    QDesktopServices::setUrlHandler("https", &m_urls, "open");
-    QDesktopServices::setUrlHandler("http", &m_urls, "open");
-}
-
-void FrmSaveTest::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
-}
-
 void FrmSaveTest::init()
 {
     m_window = std::make_unique<frmSave>();
-    m_urls.opened.clear();
+    m_urls.urls.clear();
 }
 
 void FrmSaveTest::cleanup()
@@ -136,7 +114,7 @@ void FrmSaveTest::looksAsDesigned()
 {
     frmSave& window = *m_window;
     QCOMPARE(window.objectName(), "frmSave");
-    QCOMPARE(window.windowTitle(), "Quillora v1.75");
+    QCOMPARE(window.windowTitle(), "Quillora v" QUILLORA_VERSION);
     QCOMPARE(window.minimumSize(), QSize(515, 520));
     QCOMPARE(window.maximumSize(), QSize(515, 520));
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -249,7 +227,7 @@ void FrmSaveTest::linksOpenPages()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTest::mouseClick(m_window->findChild<LinkLabel*>(name), Qt::LeftButton);
-    QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(modHelp::PageAddress(page))});
+    QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(modHelp::PageAddress(page))});
 }
 
 void FrmSaveTest::showsTheReportAsStyledLines()

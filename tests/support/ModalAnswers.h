@@ -59,6 +59,26 @@ public:
         };
     }
 
+    // Hands the next modal window of type Modal to `answer`, before any other
+    // answer. Should the answer leave it open (a failed check returns early),
+    // it is rejected so the test goes on instead of hanging.
+    template <typename Modal>
+    void answerNext(std::function<void(Modal*)> answer)
+    {
+        m_nextAnswer = [answer](QWidget* widget) -> std::function<void()> {
+            QPointer<Modal> target = qobject_cast<Modal*>(widget);
+            if (!target)
+                return {};
+            return [target, answer] {
+                if (target)
+                    answer(target);
+                if (target && target->isVisible())
+                    target->reject();
+            };
+        };
+    }
+    bool answeredNext() const { return m_answeredNext; }
+
     QMessageBox::StandardButton messageAnswer = QMessageBox::Ok;
     QList<SeenMessage> messages;
     QList<SeenFileDialog> fileDialogs;
@@ -71,8 +91,11 @@ private:
         if (m_answering)
             return;
         QWidget* modal = QApplication::activeModalWidget();
-        std::function<void()> answer;
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        std::function<void()> answer = m_nextAnswer ? m_nextAnswer(modal) : nullptr;
+        if (answer) {
+            m_nextAnswer = {};
+            m_answeredNext = true;
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal))
             answer = answerMessage(box);
         else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
             answer = answerFileDialog(dialog);
@@ -120,4 +143,15 @@ private:
     QTimer m_poll;
     bool m_answering = false;
     std::function<void(QFileDialog*)> m_fileAnswer;
+    std::function<std::function<void()>(QWidget*)> m_nextAnswer;
+    bool m_answeredNext = false;
+};
+
+// Answers the next modal window of one type with `answer`, and any other
+// message box or file dialog as ModalAnswers does.
+template <typename Modal>
+class ModalAnswer : public ModalAnswers {
+public:
+    explicit ModalAnswer(std::function<void(Modal*)> answer) { answerNext<Modal>(std::move(answer)); }
+    bool answered() const { return answeredNext(); }
 };
