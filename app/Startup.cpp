@@ -41,7 +41,7 @@ QRandomGenerator& ProgramRandom()
 bool StartQuillora(SingleInstance& instance)
 {
     if (!instance.tryLock()) {
-        Messages::notify(nullptr, QStringLiteral("Application is already running"));
+        Messages::notify(nullptr, QObject::tr("Application is already running"));
         return false;
     }
     ProgramRandom().seed(quint32(QDateTime::currentMSecsSinceEpoch()));

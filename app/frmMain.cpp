@@ -23,21 +23,27 @@
 
 namespace {
 
-const QStringList kCardSets = {
-    QStringLiteral("Cards only from Major Arcana"),
-    QStringLiteral("Cards only from Minor Arcana"),
-    QStringLiteral("Cards from both Major Arcana and Minor Arcana"),
-};
+// The card sets, in the order of their choice numbers.
+QStringList cardSets()
+{
+    return {frmMain::tr("Cards only from Major Arcana"), frmMain::tr("Cards only from Minor Arcana"),
+            frmMain::tr("Cards from both Major Arcana and Minor Arcana")};
+}
 
-const QString kIntroduction = QStringLiteral(
-    "Welcome to Quillora. It helps you understand a person's character from the date of birth. "
-    "Astrology and tarot are combined here: each sun sign is associated with an equivalent tarot "
-    "card. The cards and their meanings come from the Quillora tarot deck, drawn for this program "
-    "after the classic tarot.");
+QString introductionText()
+{
+    return frmMain::tr(
+        "Welcome to Quillora. It helps you understand a person's character from the date of birth. "
+        "Astrology and tarot are combined here: each sun sign is associated with an equivalent tarot "
+        "card. The cards and their meanings come from the Quillora tarot deck, drawn for this program "
+        "after the classic tarot.");
+}
 
-const QString kCobrandCaption = QStringLiteral(
-    "Co-brand this software for your site. Give your visitors free astrology and tarot readings "
-    "under your own name. Click Here for more info on co-branding.");
+QString cobrandCaption()
+{
+    return frmMain::tr("Co-brand this software for your site. Give your visitors free astrology and tarot "
+                       "readings under your own name. Click Here for more info on co-branding.");
+}
 
 // The input window's links are bold and underlined.
 QFont linkFont()
@@ -103,7 +109,7 @@ void frmMain::createControls(QWidget* client)
                                 Look::twipRect(720, 240, 4485, 195), linkFont(), Look::White,
                                 QStringLiteral("home-page"));
 
-    CaptionLabel* introduction = AddLabel(client, QStringLiteral("Label2"), kIntroduction,
+    CaptionLabel* introduction = AddLabel(client, QStringLiteral("Label2"), introductionText(),
                                           Look::twipRect(75, 500, 5775, 1215),
                                           Look::verdana(8.25, Look::Bold), Look::Yellow);
     introduction->setSizing(CaptionLabel::Sizing::FitFontToBox);
@@ -163,7 +169,7 @@ void frmMain::createBranding(QWidget* client)
     // The two links lie exactly on top of each other; the fully-branded one is
     // in front until CoBrand_Randomize says otherwise.
     const QRect box = Look::twipRect(120, 165, 5625, 855);
-    lblCobrand = AddCentredPageLink(band, QStringLiteral("lblCobrand"), kCobrandCaption, box, linkFont(),
+    lblCobrand = AddCentredPageLink(band, QStringLiteral("lblCobrand"), cobrandCaption(), box, linkFont(),
                                     Look::Blue, QStringLiteral("co-brand"));
     lblFullBrand = AddCentredPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), box,
                                       linkFont(), Look::Blue, QStringLiteral("fully-branded"));
@@ -192,7 +198,7 @@ void frmMain::fillLists()
         cboDate->addItem(QString::number(day));
     for (int year = kFirstYear; year <= kLastYear; ++year)
         cboYear->addItem(QString::number(year));
-    cboTarotCards->addItems(kCardSets);
+    cboTarotCards->addItems(cardSets());
     cboTarotCards->setCurrentIndex(-1);
 }
 

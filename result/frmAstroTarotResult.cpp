@@ -27,9 +27,21 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-const QString kPositiveClosed = QStringLiteral("Click Here To Get The Details Positive Traits");
-const QString kNegativeClosed = QStringLiteral("Click Here To Get The Details Negative Traits");
-const QString kTraitOpen = QStringLiteral("Click Here To Go Back To Main Screen");
+// The trait links' captions, closed and open: they are the views' state.
+QString positiveClosed()
+{
+    return frmAstroTarotResult::tr("Click Here To Get The Details Positive Traits");
+}
+
+QString negativeClosed()
+{
+    return frmAstroTarotResult::tr("Click Here To Get The Details Negative Traits");
+}
+
+QString traitOpen()
+{
+    return frmAstroTarotResult::tr("Click Here To Go Back To Main Screen");
+}
 
 // The pages: their tab captions come with the reading's presentation; each
 // page holds its controls in a frame with a title of its own.
@@ -38,10 +50,10 @@ struct PageTitles {
     const char* frame;
 };
 constexpr std::array<PageTitles, 4> kPages = {{
-    {"picSunSignInfo", "Sun Sign Details"},
-    {"picTarotCardToArcana", "Tarot Card Associated With Sun Sign"},
-    {"picTarotCardToElement", "Tarot Suit Associated with Element"},
-    {"picTarotCardToPlanet", "Tarot Card Associated with Ruling Planet"},
+    {"picSunSignInfo", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Sun Sign Details")},
+    {"picTarotCardToArcana", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Tarot Card Associated With Sun Sign")},
+    {"picTarotCardToElement", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Tarot Suit Associated with Element")},
+    {"picTarotCardToPlanet", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Tarot Card Associated with Ruling Planet")},
 }};
 
 // Heading captions and tops of the sun-sign rows; the value rows share the
@@ -52,17 +64,17 @@ struct DetailRow {
     int top;
 };
 constexpr std::array<DetailRow, 11> kDetailRows = {{
-    {"Label23", "Element", 480},
-    {"Label1", "Ruling Planet", 870},
-    {"Label15", "Lucky Number", 1260},
-    {"Label17", "Lucky Color", 1650},
-    {"Label18", "Lucky Day", 2040},
-    {"Label19", "Compatibility", 2430},
-    {"Label20", "Famous Personalities Born Under this Sign", 2820},
-    {"Label21", "BirthStone", 3645},
-    {"Label22", "Quality", 4035},
-    {"Label13", "Positive Traits", 4425},
-    {"Label16", "Negative Traits", 4815},
+    {"Label23", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Element"), 480},
+    {"Label1", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Ruling Planet"), 870},
+    {"Label15", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Lucky Number"), 1260},
+    {"Label17", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Lucky Color"), 1650},
+    {"Label18", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Lucky Day"), 2040},
+    {"Label19", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Compatibility"), 2430},
+    {"Label20", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Famous Personalities Born Under this Sign"), 2820},
+    {"Label21", QT_TRANSLATE_NOOP("frmAstroTarotResult", "BirthStone"), 3645},
+    {"Label22", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Quality"), 4035},
+    {"Label13", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Positive Traits"), 4425},
+    {"Label16", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Negative Traits"), 4815},
 }};
 constexpr int kFamousRow = 6;
 
@@ -141,7 +153,7 @@ void frmAstroTarotResult::createPages(QWidget* client)
         page->setGeometry(Look::twipRect(0, 650, 11650, 5975));
         page->setAutoFillBackground(true);
 
-        auto* frame = new QGroupBox(QString::fromLatin1(kPages[i].frame), page);
+        auto* frame = new QGroupBox(tr(kPages[i].frame), page);
         frame->setObjectName(QStringLiteral("fraContainer_%1").arg(i));
         frame->setGeometry(Look::twipRect(127, 60, 11400, 5800));
         frame->setFont(pageFont(Look::Bold));
@@ -178,7 +190,7 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
         const QRect headingBox = famous ? Look::twipRect(3720, detail.top, 1860, 645)
                                         : Look::twipRect(3720, detail.top, 0, 0);
         CaptionLabel* heading = AddLabel(page, QString::fromLatin1(detail.headingName),
-                                         QString::fromLatin1(detail.heading), headingBox, pageFont(Look::Bold),
+                                         tr(detail.heading), headingBox, pageFont(Look::Bold),
                                          Look::White);
         if (famous)
             heading->setSizing(CaptionLabel::Sizing::FitFontToBox);
@@ -192,9 +204,9 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
     }
 
     const QFont link = Look::verdana(8.25, Look::Bold | Look::Underlined);
-    lblPositive = AddLink(page, QStringLiteral("lblPositive"), kPositiveClosed,
+    lblPositive = AddLink(page, QStringLiteral("lblPositive"), positiveClosed(),
                           Look::twipRect(5850, kDetailRows[9].top, 0, 0), link, Look::LightGreen);
-    lblNegative = AddLink(page, QStringLiteral("lblNegative"), kNegativeClosed,
+    lblNegative = AddLink(page, QStringLiteral("lblNegative"), negativeClosed(),
                           Look::twipRect(5850, kDetailRows[10].top, 0, 0), link, Look::LightGreen);
     connect(lblPositive, &LinkLabel::clicked, this, &frmAstroTarotResult::lblPositive_Click);
     connect(lblNegative, &LinkLabel::clicked, this, &frmAstroTarotResult::lblNegative_Click);
@@ -248,13 +260,13 @@ void frmAstroTarotResult::createElementPage(QWidget* page)
         CaptionLabel** value;
     };
     const Fact facts[] = {
-        {"Keywords: ", "lblTarotElementKeywords", &lblTarotElementKeywords},
-        {"Direction: ", "lblTarotElementDirection", &lblTarotElementDirection},
-        {"Season: ", "lblTarotElementSeason", &lblTarotElementSeason},
+        {QT_TR_NOOP("Keywords: "), "lblTarotElementKeywords", &lblTarotElementKeywords},
+        {QT_TR_NOOP("Direction: "), "lblTarotElementDirection", &lblTarotElementDirection},
+        {QT_TR_NOOP("Season: "), "lblTarotElementSeason", &lblTarotElementSeason},
     };
     for (int i = 0; i < int(std::size(facts)); ++i) {
         const int top = 1560 + i * 320;
-        AddLabel(page, QStringLiteral("Label5_%1").arg(i), QString::fromLatin1(facts[i].heading),
+        AddLabel(page, QStringLiteral("Label5_%1").arg(i), tr(facts[i].heading),
                  Look::twipRect(2520, top, 0, 0), pageFont(Look::Bold), Look::White);
         *facts[i].value = AddLabel(page, QString::fromLatin1(facts[i].valueName), QString(),
                                    Look::twipRect(4080, top, 0, 0), pageFont(), Look::Yellow);
@@ -415,15 +427,15 @@ void frmAstroTarotResult::showCardStep(CardStep step)
 
 void frmAstroTarotResult::setTraitView(LinkLabel* link, CaptionLabel* traits, bool open)
 {
-    const QString closedCaption = link == lblPositive ? kPositiveClosed : kNegativeClosed;
-    link->setCaption(open ? kTraitOpen : closedCaption);
+    const QString closedCaption = link == lblPositive ? positiveClosed() : negativeClosed();
+    link->setCaption(open ? traitOpen() : closedCaption);
     Look::setTextColor(link, open ? Look::LightCyan : Look::LightGreen);
     traits->setVisible(open);
 }
 
 void frmAstroTarotResult::lblPositive_Click()
 {
-    const bool opening = lblPositive->caption() == kPositiveClosed;
+    const bool opening = lblPositive->caption() == positiveClosed();
     setTraitView(lblPositive, lblPositiveTraits, opening);
     if (opening)
         setTraitView(lblNegative, lblNegativeTraits, false);
@@ -431,7 +443,7 @@ void frmAstroTarotResult::lblPositive_Click()
 
 void frmAstroTarotResult::lblNegative_Click()
 {
-    const bool opening = lblNegative->caption() == kNegativeClosed;
+    const bool opening = lblNegative->caption() == negativeClosed();
     setTraitView(lblNegative, lblNegativeTraits, opening);
     if (opening)
         setTraitView(lblPositive, lblPositiveTraits, false);

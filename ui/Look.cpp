@@ -91,7 +91,7 @@ QString programTitle()
 
 QString windowTitle()
 {
-    return QStringLiteral("Quillora v" QUILLORA_VERSION);
+    return QObject::tr("Quillora v%1").arg(QStringLiteral(QUILLORA_VERSION));
 }
 
 } // namespace Look
