@@ -100,8 +100,6 @@ void frmSave::LoadReport(const modAstroTarot::Reading& reading)
     m_reading = reading.input;
     RTB->clear();
     QTextCursor cursor(RTB->document());
-    // One edit: the box lays the report out once, not after every run.
-    cursor.beginEditBlock();
     const std::string homePage = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
     for (const modAstroTarot::ReportRun& run : modAstroTarot::ComposeReport(reading, homePage)) {
         QTextCharFormat format;
@@ -110,7 +108,6 @@ void frmSave::LoadReport(const modAstroTarot::Reading& reading)
         // insertText makes each CR LF one paragraph break.
         cursor.insertText(QString::fromStdString(run.text), format);
     }
-    cursor.endEditBlock();
     RTB->moveCursor(QTextCursor::Start);
 }
 
