@@ -3,11 +3,11 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <array>
+#include <cmath>
 
 #include "assets/PictureManifest.h"
+#include "assets/PictureRaster.h"
 
 Q_LOGGING_CATEGORY(lcPictures, "quillora.pictures")
 
@@ -25,16 +25,25 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QPixmap render(const QString& source, QSize size, qreal devicePixelRatio)
+// The raster the build drew ahead for this ratio, when it has one of the size
+// asked for: much quicker to show than drawing the SVG.
+QImage drawnAhead(const QString& file, QSize pixels, qreal devicePixelRatio)
 {
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid())
+    const int ratio = int(devicePixelRatio);
+    if (ratio != devicePixelRatio || !std::ranges::count(PictureRaster::Ratios, ratio))
         return {};
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
+    QImage image(PictureRaster::resourcePath(file, ratio));
+    return image.size() == pixels ? image : QImage();
+}
+
+QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
+{
+    const QSize pixels = size * devicePixelRatio;
+    QImage image = drawnAhead(file, pixels, devicePixelRatio);
+    if (image.isNull())
+        image = PictureRaster::render(QStringLiteral(":/assets/") + file, pixels);
+    if (image.isNull())
+        return {};
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
@@ -53,7 +62,7 @@ ImageList::ImageList(Pictures pictures, QObject* parent)
         if (picture.list != list)
             continue;
         m_keys.append(qs(picture.key));
-        m_sources.append(QStringLiteral(":/assets/") + qs(picture.file));
+        m_files.append(qs(picture.file));
     }
 }
 
@@ -72,7 +81,7 @@ QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
     if (position < 1 || position > count())
         return {};
     static QHash<QString, QPixmap> rendered;
-    const QString source = m_sources.at(position - 1);
+    const QString source = m_files.at(position - 1);
     const QString cacheKey = QStringLiteral("%1@%2x%3@%4")
                                  .arg(source)
                                  .arg(m_size.width())
@@ -83,7 +92,7 @@ QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
         const QPixmap pixmap = render(source, m_size, devicePixelRatio);
         if (pixmap.isNull())
             qCWarning(lcPictures) << "cannot draw the picture" << key(position) << "of" << objectName() << "from"
-                                  << source;
+                                  << QStringLiteral(":/assets/") + source;
         cached = rendered.insert(cacheKey, pixmap);
     }
     return *cached;

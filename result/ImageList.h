@@ -1,6 +1,7 @@
 // A list of pictures addressed by 1-based position, each with a text key.
-// Pictures are drawn from their SVG source the first time they are asked for
-// and kept for the program's life.
+// Pictures are made the first time they are asked for and kept for the
+// program's life: from the raster the build drew ahead at the common pixel
+// ratios, or else drawn from their SVG source.
 #pragma once
 
 #include <QObject>
@@ -18,7 +19,7 @@ public:
     // imgElement, imgPlanet or imgSunSign.
     ImageList(Pictures pictures, QObject* parent);
 
-    int count() const { return int(m_sources.size()); }
+    int count() const { return int(m_files.size()); }
     QSize pictureSize() const { return m_size; }
     QString key(int position) const;
     int position(const QString& key) const; // 0 when no picture has the key
@@ -30,5 +31,5 @@ public:
 private:
     QSize m_size;
     QStringList m_keys;
-    QStringList m_sources;
+    QStringList m_files; // below :/assets/
 };

@@ -1,5 +1,7 @@
 #include "ui/CaptionLabel.h"
 
+#include <QHash>
+
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
 {
@@ -46,19 +48,47 @@ void CaptionLabel::applySizing()
     case Sizing::ToText:
         adjustSize();
         break;
-    case Sizing::FitFontToBox: {
-        // Long texts read better a little smaller than cut off at the box's end.
-        constexpr qreal smallestPointSize = 6.5;
-        QFont fitted = font();
-        fitted.setPointSizeF(m_designPointSize);
-        setFont(fitted);
-        while (heightForWidth(width()) > height() && fitted.pointSizeF() > smallestPointSize) {
-            fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-            setFont(fitted);
-        }
+    case Sizing::FitFontToBox:
+        fitFontToBox();
         break;
     }
+}
+
+void CaptionLabel::fitFontToBox()
+{
+    QFont fitted = font();
+    fitted.setPointSizeF(m_designPointSize);
+    // Everything the fit depends on. Each step down lays the whole text out
+    // again, and the same texts come back in the same boxes with every new
+    // window and every reading of a sign shown before: fit each once.
+    static QHash<QString, qreal> fittedSizes;
+    const QMargins contents = contentsMargins();
+    const QString key = QStringLiteral("%1@%2|%3x%4|%5 %6 %7|%8 %9 %10 %11|")
+                            .arg(fitted.key())
+                            .arg(logicalDpiY())
+                            .arg(width())
+                            .arg(height())
+                            .arg(frameWidth())
+                            .arg(margin())
+                            .arg(indent())
+                            .arg(contents.left())
+                            .arg(contents.top())
+                            .arg(contents.right())
+                            .arg(contents.bottom())
+                        + text();
+    if (const auto known = fittedSizes.constFind(key); known != fittedSizes.constEnd()) {
+        fitted.setPointSizeF(*known);
+        setFont(fitted);
+        return;
     }
+    // Long texts read better a little smaller than cut off at the box's end.
+    constexpr qreal smallestPointSize = 6.5;
+    setFont(fitted);
+    while (heightForWidth(width()) > height() && fitted.pointSizeF() > smallestPointSize) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+        setFont(fitted);
+    }
+    fittedSizes.insert(key, fitted.pointSizeF());
 }
 
 QString CaptionLabel::shownText(const QString& caption)

@@ -29,6 +29,7 @@ protected:
 
 private:
     void applySizing();
+    void fitFontToBox();
 
     QString m_caption;
     Sizing m_sizing = Sizing::Fixed;

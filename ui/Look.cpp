@@ -48,7 +48,11 @@ void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int
 {
     window->setObjectName(objectName);
     window->setWindowTitle(windowTitle());
-    window->setWindowIcon(QIcon(QStringLiteral(":/assets/icon/quillora.svg")));
+    // One icon for every window: loading it from its SVG again for each new
+    // window cost more than anything else in setting a window up. Kept until
+    // the process ends, never destroyed after the application object.
+    static const QIcon* const icon = new QIcon(QStringLiteral(":/assets/icon/quillora.svg"));
+    window->setWindowIcon(*icon);
     window->setFont(verdana(8.25));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Background);

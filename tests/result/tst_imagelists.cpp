@@ -2,6 +2,8 @@
 // ordinary and high pixel density, and which pictures are shared.
 #include <QtTest>
 
+#include "assets/PictureManifest.h"
+#include "assets/PictureRaster.h"
 #include "knowledge/modAstroTarot.h"
 #include "result/ImageList.h"
 
@@ -42,6 +44,9 @@ private slots:
     void everyPictureIsDrawnAtItsSize_data();
     void everyPictureIsDrawnAtItsSize();
     void onlyThePlanetTrumpsAreShared();
+    void picturesDrawnAheadMatchTheirSvg_data();
+    void picturesDrawnAheadMatchTheirSvg();
+    void otherRatiosAreDrawnFromTheSvg();
 };
 
 void ImageListsTest::keysFollowTheTables_data()
@@ -130,6 +135,51 @@ void ImageListsTest::onlyThePlanetTrumpsAreShared()
         }
     }
     QCOMPARE(seen.size(), pictureCount - int(shared.size()));
+}
+
+void ImageListsTest::picturesDrawnAheadMatchTheirSvg_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("ratio");
+    QSet<QString> seen;
+    for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
+        const QString file = QString::fromLatin1(picture.file);
+        if (picture.list == "icon" || seen.contains(file))
+            continue;
+        seen.insert(file);
+        const QSize size = picture.list == "imgSunSign" ? QSize(200, 200) : QSize(142, 250);
+        for (int ratio : PictureRaster::Ratios)
+            QTest::addRow("%s@%dx", qPrintable(file), ratio) << file << size << ratio;
+    }
+}
+
+// The rasters the build draws are the SVGs' own pixels: a picture looks the
+// same on a screen of another ratio, which draws the SVG instead.
+void ImageListsTest::picturesDrawnAheadMatchTheirSvg()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(int, ratio);
+
+    QImage ahead = QImage(PictureRaster::resourcePath(file, ratio));
+    QVERIFY2(!ahead.isNull(), "the build drew no raster");
+    QCOMPARE(ahead.size(), size * ratio);
+    ahead.setDevicePixelRatio(1); // the "@2x" in its name says 2; only the pixels matter
+    const QImage drawn = PictureRaster::render(QStringLiteral(":/assets/") + file, size * ratio);
+    QCOMPARE(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+}
+
+void ImageListsTest::otherRatiosAreDrawnFromTheSvg()
+{
+    const ImageList list(Pictures::Major, nullptr);
+    const QPixmap picture = list.picture(1, 1.5);
+    QCOMPARE(picture.size(), QSize(213, 375));
+    QCOMPARE(picture.devicePixelRatio(), 1.5);
+    const QImage drawn = PictureRaster::render(QStringLiteral(":/assets/major/00-emperor.svg"), QSize(213, 375));
+    QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown, drawn);
 }
 
 QTEST_MAIN(ImageListsTest)
