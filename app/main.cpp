@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Quillora"));
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORA_APP_ID));
     // Hand-overs between the two main windows close one as the other opens;
     // only QuitApplication ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
