@@ -98,10 +98,24 @@ void frmSave::addBrandFrame()
 void frmSave::LoadReport(const modAstroTarot::Reading& reading)
 {
     m_reading = reading.input;
+    const std::string homePage = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
+    m_report = modAstroTarot::ComposeReport(reading, homePage);
+    m_reportInBox = false;
+    // Laying the report out in the box costs more than the rest of showing a
+    // reading, and most readings are never opened in this window: the box is
+    // filled when the window is shown.
+    if (isVisible())
+        fillReportBox();
+}
+
+void frmSave::fillReportBox()
+{
+    if (m_reportInBox)
+        return;
+    m_reportInBox = true;
     RTB->clear();
     QTextCursor cursor(RTB->document());
-    const std::string homePage = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
-    for (const modAstroTarot::ReportRun& run : modAstroTarot::ComposeReport(reading, homePage)) {
+    for (const modAstroTarot::ReportRun& run : m_report) {
         QTextCharFormat format;
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setForeground(QColor(run.color.red, run.color.green, run.color.blue));
@@ -118,6 +132,7 @@ void frmSave::SetPrinterTargetForTests(const QString& pdfPath)
 
 void frmSave::showEvent(QShowEvent* event)
 {
+    fillReportBox();
     QDialog::showEvent(event);
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());

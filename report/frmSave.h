@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "knowledge/Presentation.h"
+#include "knowledge/Report.h"
 
 class QTextEdit;
 
@@ -15,7 +15,8 @@ class frmSave : public QDialog {
 public:
     explicit frmSave(QWidget* parent = nullptr);
 
-    // Shows the reading's report in RTB; Save then saves this reading.
+    // Takes the reading's report for RTB, which shows it from the window's
+    // next showing on; Save then saves this reading.
     void LoadReport(const modAstroTarot::Reading& reading);
 
     // Makes printing write a PDF file instead of using the default printer;
@@ -34,7 +35,10 @@ private:
     void addReportBox();
     void addButtons();
     void addBrandFrame();
+    void fillReportBox();
 
     QTextEdit* RTB = nullptr;
     modAstroTarot::ReadingInput m_reading;
+    std::vector<modAstroTarot::ReportRun> m_report;
+    bool m_reportInBox = false;
 };

@@ -234,6 +234,7 @@ void FrmSaveTest::showsTheReportAsStyledLines()
 {
     const std::vector<ReportRun> report = reportOf(Aries);
     m_window->LoadReport(Aries);
+    m_window->show();
     QTextDocument* document = reportBox(m_window.get())->document();
 
     QCOMPARE(document->toPlainText(), plainText(report));
@@ -260,6 +261,9 @@ void FrmSaveTest::showsTheReportAsStyledLines()
 void FrmSaveTest::aNewReportReplacesTheOld()
 {
     m_window->LoadReport(Aries);
+    m_window->show();
+    QCOMPARE(reportBox(m_window.get())->toPlainText(), plainText(reportOf(Aries)));
+    // A report that comes while the window is up is shown at once.
     m_window->LoadReport(Leo);
     QCOMPARE(reportBox(m_window.get())->toPlainText(), plainText(reportOf(Leo)));
 }

@@ -361,7 +361,8 @@ void ResultWindowTest::reportOfTheReading()
     for (int click = 0; click < 2; ++click)
         QTest::mouseClick(child<QPushButton>(result, "cmdCardNext"), Qt::LeftButton);
 
-    const QString report = child<QTextEdit>(FormInstance<frmSave>::ifLoaded(), "RTB")->toPlainText();
+    QString report;
+    throughReportWindow(result, [&report](frmSave* window) { report = child<QTextEdit>(window, "RTB")->toPlainText(); });
     QVERIFY(report.startsWith("Sun Sign Details\nSun Sign - Cancer\n"));
     QVERIFY(report.contains("Compatibility - Pisces && Scorpio\n"));
     QVERIFY(report.contains("\nMajor And Minor Arcana Tarot Card\nCard Name - " + firstCard + "\n"));
