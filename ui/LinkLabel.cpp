@@ -4,12 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/AccessibleLink.h"
+#include "ui/Accessibility.h"
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& caption, QWidget* parent)
     : CaptionLabel(objectName, caption, parent)
 {
-    AccessibleLink::install();
+    Accessibility::install();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     QFont underlined = font();

@@ -1,4 +1,5 @@
 #include "ui/Look.h"
+#include "ui/Accessibility.h"
 #include "ui/Version.h"
 
 #include <QFontDatabase>
@@ -46,6 +47,7 @@ void installLook()
 
 void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips)
 {
+    Accessibility::install();
     window->setObjectName(objectName);
     window->setWindowTitle(windowTitle());
     window->setWindowIcon(QIcon(QStringLiteral(":/assets/icon/quillora.svg")));

@@ -1,0 +1,442 @@
+#!/usr/bin/python3
+# Gets a whole reading from the shipped quillora with the keyboard alone, as a
+# person who cannot see the screen would, and at each window state walks the
+# tree a screen reader hears (AT-SPI): names, roles and actions, the links'
+# actions opening their pages, and a picture's name following the card.
+#
+# Usage: walk_windows.py <quillora> <work folder>
+# Run inside tests/a11y/on-accessibility-bus. Needs Debian's python3-pyatspi
+# (for /usr/bin/python3) and xdotool.
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+QUILLORA, WORK = sys.argv[1], sys.argv[2]
+PAGES_LOG = os.path.join(WORK, "opened-pages.txt")
+SAVED_READING = os.path.join(WORK, "leo.atr")
+
+FULL_BRAND = ("Home Business Opportunity. Start your own Internet business and make money online. "
+              "Get this software fully branded for your website. Click here for more details.")
+POSITIVE_CLOSED = "Click Here To Get The Details Positive Traits"
+TRAIT_OPEN = "Click Here To Go Back To Main Screen"
+
+# What each window state must offer a screen reader: (role, name). The person
+# asks for 1 August 1990 (Leo) with cards only from the Major Arcana, so the
+# card page shows Strength, then the Sun.
+EXPECTED = {
+    "input window": [
+        ("text", "Name"),
+        ("combo box", "Month of birth"),
+        ("combo box", "Day of birth"),
+        ("combo box", "Year of birth"),
+        ("combo box", "Get the tarot card from one of the following options"),
+        ("push button", "Get Astrology Tarot Result"),
+        ("push button", "Open Previously Saved Reading"),
+    ],
+    "result window": [
+        ("page tab", "Sun Sign Details"),
+        ("page tab", "Major Arcana Tarot Cards"),
+        ("label", "Your Date of Birth: August 1, 1990"),
+        ("label", "Your Zodiac Sign: Leo"),
+        ("image", "Leo, sun sign emblem"),
+        ("label", "Element: Fire"),
+        ("label", "Ruling Planet: Sun"),
+        ("label", "Lucky Number: 8 & 9"),
+        ("label", "Lucky Day: Sunday"),
+        ("label", "Compatibility: Aries & Sagittarius"),
+        ("link", POSITIVE_CLOSED),
+        ("link", "Click Here To Get The Details Negative Traits"),
+        ("image", "Strength, tarot card"),
+        ("push button", "<< Back"),
+        ("push button", "Next >>"),
+        ("image", "Ace of Wands"),
+        ("label", "Season: Spring and Summer"),
+        ("image", "The Sun, tarot card"),
+        ("push button", "Save"),
+        ("push button", "Back"),
+    ],
+    "report window": [
+        ("text", "Report"),
+        ("push button", "Save"),
+        ("push button", "Print"),
+    ],
+    "about box": [
+        ("image", "Quillora program icon"),
+        ("push button", "OK"),
+    ],
+}
+
+# Every link of each window, by its name, and the page its action opens.
+LINKS = {
+    "input window": [
+        ("Visit the most popular astrology forum", "home-page"),
+        ("Click here to visit our web site", "home-page"),
+        (FULL_BRAND, "fully-branded"),
+        ("Co-brand this software for your site. Give your visitors free astrology and tarot readings "
+         "under your own name. Click Here for more info on co-branding.", "co-brand"),
+    ],
+    "result window": [
+        ("The most popular astrology and tarot discussion forum: visit our web site", "home-page"),
+        (FULL_BRAND, "fully-branded"),
+    ],
+    "report window": [
+        ("The most popular tarot discussion forum", "home-page"),
+        ("Visit our web site", "home-page"),
+        (FULL_BRAND, "fully-branded"),
+    ],
+    "about box": [
+        ("Visit our web site for more astrology and tarot", "home-page"),
+        ("Click here for more details.", "fully-branded"),
+    ],
+}
+
+# The roles a person reaches, each of which needs a name of its own.
+NAMED_ROLES = {"push button", "text", "combo box", "link", "image", "page tab"}
+
+failures = []
+checks = 0
+failed_checks = 0
+
+
+class FlowError(Exception):
+    pass
+
+
+def check(condition, what):
+    global checks, failed_checks
+    checks += 1
+    print(("ok     " if condition else "FAILED ") + what, flush=True)
+    if not condition:
+        failed_checks += 1
+        failures.append(what)
+
+
+def wait_until(condition, what, timeout=20):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            result = condition()
+        except Exception:  # a node that went away while it was read
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise FlowError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+# ---- The program and its windows ---------------------------------------------------
+
+def start_quillora():
+    stand_ins = os.path.join(WORK, "bin")
+    os.makedirs(stand_ins, exist_ok=True)
+    # Qt opens web pages through xdg-open when no desktop says otherwise; this
+    # one writes the address down instead of starting a browser.
+    with open(os.path.join(stand_ins, "xdg-open"), "w") as script:
+        script.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % PAGES_LOG)
+    os.chmod(os.path.join(stand_ins, "xdg-open"), 0o755)
+    open(PAGES_LOG, "w").close()
+    if os.path.exists(SAVED_READING):  # left by an earlier run
+        os.remove(SAVED_READING)
+    home = os.path.join(WORK, "home")
+    os.makedirs(os.path.join(home, "runtime"), mode=0o700, exist_ok=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home,
+               XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               PATH=stand_ins + os.pathsep + os.environ["PATH"])
+    env.pop("BROWSER", None)
+    env.pop("DEFAULT_BROWSER", None)
+    return subprocess.Popen([QUILLORA], env=env)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Quillora" and app.childCount:
+            return app
+    return None
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def descendants(node):
+    """Every node below `node`, in reading order; a list's entries are left out."""
+    for child in children(node):
+        if child is None:
+            continue
+        yield child
+        if child.getRoleName() != "combo box":
+            yield from descendants(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def find(window, role, name):
+    for node in descendants(window):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def focused(window):
+    # Qt marks the selected tab focused as well, wherever the focus is.
+    nodes = [n for n in descendants(window) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    others = [n for n in nodes if n.getRoleName() != "page tab"]
+    return (others or nodes or [None])[0]
+
+
+class Desktop:
+    def __init__(self, process):
+        self.process = process
+
+    def top_window_id(self):
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                             capture_output=True, text=True).stdout.split()
+        return ids[-1] if ids else None  # no window manager: the newest lies on top
+
+    def active_window(self, holding, titled=None):
+        """Gives the newest window the keyboard (a bare X server gives it to
+        none) and returns its node once it holds (role, name)."""
+        def ready():
+            window_id = self.top_window_id()
+            if window_id is None:
+                return None
+            subprocess.run(["xdotool", "windowfocus", window_id], capture_output=True)
+            for window in children(application()):
+                if (window.getState().contains(pyatspi.STATE_ACTIVE) and titled in (None, window.name)
+                        and find(window, *holding)):
+                    return window
+            return None
+        return wait_until(ready, "a window with the %s %r" % holding)
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "30", *keys], check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+
+
+# ---- Checks shared by every window -------------------------------------------------
+
+def check_window(window, state):
+    nodes = list(descendants(window))
+    frame_titles = {node.name for node in nodes if node.getRoleName() == "panel" and node.name}
+    for role, name in EXPECTED.get(state, []):
+        check(any(n.getRoleName() == role and n.name == name for n in nodes), "%s: %s %r" % (state, role, name))
+    for node in nodes:
+        role = node.getRoleName()
+        if role not in NAMED_ROLES or not showing(node):
+            continue
+        label = "%s: %s %r" % (state, role, node.name)
+        if not node.name.strip():
+            check(False, label + " has a name")
+        if role == "push button" and "&" in node.name:
+            check(False, label + " is named without its access-key ampersand")
+        if role == "image" and node.name in frame_titles:
+            check(False, label + " is named for what it shows, not its page")
+        if role == "link" and "Press" not in actions(node):
+            check(False, label + " offers a Press action")
+
+
+def check_links(window, state):
+    for name, page in LINKS[state]:
+        link = find(window, "link", name)
+        check(link is not None and "Press" in actions(link), "%s: link %r with a Press action" % (state, name))
+        if link is None:
+            continue
+        action = link.queryAction()
+        with open(PAGES_LOG) as log:
+            before = log.read().splitlines()
+        action.doAction(actions(link).index("Press"))
+
+        def opened():
+            with open(PAGES_LOG) as log:
+                lines = log.read().splitlines()
+            return lines[len(before):] or None
+        try:
+            pages = wait_until(opened, "the page of %r" % name, timeout=10)
+        except FlowError:
+            pages = []
+        check(pages == [pages[0]] and pages[0].endswith("/quillora/ssd.php?page=" + page) if pages else False,
+              "%s: link %r opens the %s page" % (state, name, page))
+
+
+def check_focus(window, role, name, after):
+    def on_control():
+        node = focused(window)
+        return node if node is not None and node.getRoleName() == role and node.name == name else None
+    try:
+        wait_until(on_control, "the focus", timeout=10)
+        ok = True
+    except FlowError:
+        ok = False
+    now = focused(window)
+    elsewhere = "" if ok else " (it is on the %s %r)" % ((now.getRoleName(), now.name) if now else ("nothing", ""))
+    check(ok, "after %s the focus is on the %s %r%s" % (after, role, name, elsewhere))
+
+
+def answer_message(desktop, text, back_to, to_name):
+    """Reads a message box as a screen reader would, closes it with Return and
+    checks where the focus lands."""
+    box = desktop.active_window(("label", text))
+    check(box.getRoleName() == "alert" and box.name == "Quillora", "message %r is an alert named Quillora" % text)
+    check(find(box, "push button", "OK") is not None, "message %r: push button 'OK'" % text)
+    desktop.keys("Return")
+    owner = desktop.active_window(back_to)
+    check_focus(owner, to_name[0], to_name[1], "the message %r" % text)
+    return owner
+
+
+def focus_of(window):
+    node = focused(window)
+    return (node.getRoleName(), node.name) if node is not None else ("nothing", "")
+
+
+def tab_to(desktop, window, role, name, key="Tab"):
+    """Tabs (at most a window's worth) until the control has the focus."""
+    for _ in range(25):
+        node = focused(window)
+        if node is not None and node.getRoleName() == role and node.name == name:
+            return node
+        desktop.keys(key)
+        time.sleep(0.05)
+    raise FlowError("%s never reached the %s %r" % (key, role, name))
+
+
+def picture_named(window, name):
+    return wait_until(lambda: find(window, "image", name), "the picture %r" % name, timeout=10)
+
+
+# ---- The walk ------------------------------------------------------------------------
+
+def walk(desktop):
+    started = time.monotonic()
+    name_box = ("text", "Name")
+    card_sets = ("combo box", "Get the tarot card from one of the following options")
+
+    window = desktop.active_window(name_box)
+    check_window(window, "input window")
+    check_links(window, "input window")
+    check_focus(window, *name_box, after="opening")
+
+    # Calculate with nothing filled in: each message hands the focus to the
+    # control it names.
+    desktop.keys("alt+a")
+    window = answer_message(desktop, "Please Enter Your Name", name_box, name_box)
+    desktop.type("Ada")
+    desktop.keys("alt+a")
+    window = answer_message(desktop, "Please Select Tarot Card", name_box, card_sets)
+
+    # 1 August 1990, cards only from the Major Arcana, all from the keyboard.
+    tab_to(desktop, window, "combo box", "Month of birth", key="shift+Tab")
+    desktop.keys(*["Down"] * 7, "Tab", "Tab")
+    desktop.type("1990")
+    desktop.keys("Tab", "Down")
+    tab_to(desktop, window, "push button", "Get Astrology Tarot Result")
+    desktop.keys("space")
+
+    window = desktop.active_window(("image", "Leo, sun sign emblem"))
+    check_window(window, "result window")
+    check_links(window, "result window")
+
+    # The trait view through the link's own action: the link now leads back
+    # and carries the open text, which is shown.
+    positive = find(window, "link", POSITIVE_CLOSED)
+    positive.queryAction().doAction(actions(positive).index("Press"))
+    opened = wait_until(lambda: find(window, "link", TRAIT_OPEN), "the open positive traits")
+    traits = opened.description
+    check(len(traits) > 100 and any(n.getRoleName() == "label" and n.name == traits and showing(n)
+                                    for n in descendants(window)),
+          "result window: the open trait view's text is shown and described on its link")
+    opened.queryAction().doAction(actions(opened).index("Press"))
+    wait_until(lambda: find(window, "link", POSITIVE_CLOSED), "the closed positive traits")
+
+    # Paging with the keyboard: the picture's name follows the card.
+    desktop.keys("ctrl+Tab")
+    tab_to(desktop, window, "push button", "Next >>")
+    desktop.keys("space")
+    check(picture_named(window, "Sun, tarot card") is not None, "result window: Next names the picture 'Sun, tarot card'")
+    check(find(window, "image", "Strength, tarot card") is None, "result window: the Strength picture is renamed")
+    desktop.keys("space")
+    window = answer_message(desktop, "You have reached the last card", ("image", "Leo, sun sign emblem"),
+                            ("push button", "Next >>"))
+    desktop.keys("shift+Tab", "space")
+    check(picture_named(window, "Strength, tarot card") is not None, "result window: Back names the picture 'Strength, tarot card'")
+
+    # The report: its links, then Save through Qt's file dialog.
+    on_result = focus_of(window)
+    desktop.keys("alt+s")
+    report = desktop.active_window(("text", "Report"))
+    check_window(report, "report window")
+    check_links(report, "report window")
+    on_report = focus_of(report)
+    desktop.keys("alt+s")
+    desktop.active_window(("push button", "Save"), titled="Quillora")  # its name box has the focus
+    desktop.type(SAVED_READING)
+    desktop.keys("Return")
+    wait_until(lambda: os.path.isfile(SAVED_READING), "the saved reading")
+    check(True, "report window: the reading is saved with the keyboard")
+    report = desktop.active_window(("text", "Report"))
+    check_focus(report, *on_report, after="the save dialog")
+    desktop.keys("Escape")
+    window = desktop.active_window(("image", "Leo, sun sign emblem"))
+    check_focus(window, *on_result, after="the report window")
+
+    # The about box, from the Help menu.
+    desktop.keys("alt+h", "a")
+    about = desktop.active_window(("image", "Quillora program icon"))
+    check_window(about, "about box")
+    check_links(about, "about box")
+    check_focus(about, "push button", "OK", "opening the about box")
+    desktop.keys("Return")
+    window = desktop.active_window(("image", "Leo, sun sign emblem"))
+    check_focus(window, *on_result, after="the about box")
+
+    # Back, then open the saved reading again.
+    desktop.keys("alt+b")
+    window = desktop.active_window(name_box)
+    desktop.keys("alt+o")
+    desktop.active_window(("push button", "Open"), titled="Select the source file")
+    desktop.type(SAVED_READING)
+    desktop.keys("Return")
+    window = desktop.active_window(("image", "Leo, sun sign emblem"))
+    check(find(window, "label", "Your Date of Birth: August 1, 1990") is not None,
+          "the saved reading opens again with the keyboard")
+
+    desktop.keys("alt+f", "x")
+    wait_until(lambda: desktop.process.poll() is not None, "the program to end")
+    print("walked every window in %.1f s" % (time.monotonic() - started))
+
+
+def main():
+    process = start_quillora()
+    try:
+        wait_until(application, "Quillora on the accessibility bus", timeout=30)
+        walk(Desktop(process))
+    except FlowError as error:
+        failures.append(str(error))
+        print("FAILED " + str(error))
+    finally:
+        if process.poll() is None:
+            process.kill()
+    print("%d passed, %d failed" % (checks - failed_checks, len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
