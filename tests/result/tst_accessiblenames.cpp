@@ -161,9 +161,14 @@ void AccessibleNamesTest::sunSignValuesReadWithTheirHeadings()
     frmAstroTarotResult* result = showReading("August", 21, 1990, 0);
     QVERIFY(result);
     QCOMPARE(accessibleName(result, value), name);
-    // The heading labels its value for clients that follow relations.
+    // The heading labels its value for clients that follow relations (the
+    // page's frame is told as a label as well).
+    QWidget* valueLabel = child<QWidget>(result, value);
     const auto labels = accessible(result, value)->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const auto& relation) {
+        auto* heading = qobject_cast<QLabel*>(relation.first->object());
+        return heading && heading->buddy() == valueLabel;
+    }));
 }
 
 void AccessibleNamesTest::pictureNameFollowsTheCard()
