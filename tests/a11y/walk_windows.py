@@ -318,6 +318,17 @@ def tab_to(desktop, window, role, name, key="Tab"):
     raise FlowError("%s never reached the %s %r" % (key, role, name))
 
 
+def choose_file(desktop, dialog, path):
+    """Types the path into a file dialog's name box and accepts it."""
+    def name_box():
+        node = focused(dialog)
+        return node if node is not None and node.getRoleName() == "text" else None
+    box = wait_until(name_box, "the file name box")
+    desktop.type(path)
+    wait_until(lambda: box.queryText().getText(0, -1) == path, "the typed file name")
+    desktop.keys("Return")
+
+
 def picture_named(window, name):
     return wait_until(lambda: find(window, "image", name), "the picture %r" % name, timeout=10)
 
@@ -386,9 +397,7 @@ def walk(desktop):
     check_links(report, "report window")
     on_report = focus_of(report)
     desktop.keys("alt+s")
-    desktop.active_window(("push button", "Save"), titled="Quillora")  # its name box has the focus
-    desktop.type(SAVED_READING)
-    desktop.keys("Return")
+    choose_file(desktop, desktop.active_window(("push button", "Save"), titled="Quillora"), SAVED_READING)
     wait_until(lambda: os.path.isfile(SAVED_READING), "the saved reading")
     check(True, "report window: the reading is saved with the keyboard")
     report = desktop.active_window(("text", "Report"))
@@ -411,9 +420,8 @@ def walk(desktop):
     desktop.keys("alt+b")
     window = desktop.active_window(name_box)
     desktop.keys("alt+o")
-    desktop.active_window(("push button", "Open"), titled="Select the source file")
-    desktop.type(SAVED_READING)
-    desktop.keys("Return")
+    choose_file(desktop, desktop.active_window(("push button", "Open"), titled="Select the source file"),
+                SAVED_READING)
     window = desktop.active_window(("image", "Leo, sun sign emblem"))
     check(find(window, "label", "Your Date of Birth: August 1, 1990") is not None,
           "the saved reading opens again with the keyboard")
