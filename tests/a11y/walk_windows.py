@@ -204,22 +204,31 @@ class Desktop:
     def __init__(self, process):
         self.process = process
 
-    def top_window_id(self):
+    def window_ids(self, titled=None):
+        """The program's shown X windows, newest (topmost, with no window
+        manager to restack them) first."""
         ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
                              capture_output=True, text=True).stdout.split()
-        return ids[-1] if ids else None  # no window manager: the newest lies on top
+        if titled is not None:
+            ids = [i for i in ids if subprocess.run(["xdotool", "getwindowname", i], capture_output=True,
+                                                    text=True).stdout.strip() == titled]
+        return ids[::-1]
 
     def active_window(self, holding, titled=None):
-        """Gives the newest window the keyboard (a bare X server gives it to
-        none) and returns its node once it holds (role, name)."""
-        def ready():
-            window_id = self.top_window_id()
-            if window_id is None:
-                return None
-            subprocess.run(["xdotool", "windowfocus", window_id], capture_output=True)
+        """Gives the keyboard to the window that holds (role, name) — a bare X
+        server gives it to none — and returns that window's node."""
+        def holder():
             for window in children(application()):
                 if (window.getState().contains(pyatspi.STATE_ACTIVE) and titled in (None, window.name)
                         and find(window, *holding)):
+                    return window
+            return None
+
+        def ready():
+            for window_id in self.window_ids(titled):
+                subprocess.run(["xdotool", "windowfocus", "--sync", window_id], capture_output=True, timeout=5)
+                window = holder()
+                if window is not None:
                     return window
             return None
         return wait_until(ready, "a window with the %s %r" % holding)
@@ -293,7 +302,7 @@ def check_focus(window, role, name, after):
 def answer_message(desktop, text, back_to, to_name):
     """Reads a message box as a screen reader would, closes it with Return and
     checks where the focus lands."""
-    box = desktop.active_window(("label", text))
+    box = desktop.active_window(("label", text), titled="Quillora")
     check(box.getRoleName() == "alert" and box.name == "Quillora", "message %r is an alert named Quillora" % text)
     check(find(box, "push button", "OK") is not None, "message %r: push button 'OK'" % text)
     desktop.keys("Return")
@@ -324,8 +333,17 @@ def choose_file(desktop, dialog, path):
         node = focused(dialog)
         return node if node is not None and node.getRoleName() == "text" else None
     box = wait_until(name_box, "the file name box")
-    desktop.type(path)
-    wait_until(lambda: box.queryText().getText(0, -1) == path, "the typed file name")
+    # The box's completer opens and closes its list while the path is typed;
+    # on a busy machine a key can go astray then, so a wrong name is typed again.
+    for attempt in range(3):
+        desktop.keys("ctrl+a", "BackSpace")
+        desktop.type(path)
+        try:
+            wait_until(lambda: box.queryText().getText(0, -1) == path, "the typed file name", timeout=5)
+            break
+        except FlowError:
+            if attempt == 2:
+                raise
     desktop.keys("Return")
 
 
