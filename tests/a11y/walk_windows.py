@@ -281,7 +281,7 @@ def check_links(window, state):
             pages = wait_until(opened, "the page of %r" % name, timeout=10)
         except FlowError:
             pages = []
-        check(pages == [pages[0]] and pages[0].endswith("/quillora/ssd.php?page=" + page) if pages else False,
+        check(len(pages) == 1 and pages[0].endswith("/quillora/ssd.php?page=" + page),
               "%s: link %r opens the %s page" % (state, name, page))
 
 
@@ -319,11 +319,11 @@ def focus_of(window):
 def tab_to(desktop, window, role, name, key="Tab"):
     """Tabs (at most a window's worth) until the control has the focus."""
     for _ in range(25):
-        node = focused(window)
-        if node is not None and node.getRoleName() == role and node.name == name:
-            return node
+        now = focus_of(window)
+        if now == (role, name):
+            return
         desktop.keys(key)
-        time.sleep(0.05)
+        wait_until(lambda: focus_of(window) != now, "the focus to move on %s" % key, timeout=5)
     raise FlowError("%s never reached the %s %r" % (key, role, name))
 
 
@@ -446,6 +446,7 @@ def walk(desktop):
 
     desktop.keys("alt+f", "x")
     wait_until(lambda: desktop.process.poll() is not None, "the program to end")
+    check(desktop.process.returncode == 0, "File, Exit ends the program cleanly (exit code %d)" % desktop.process.returncode)
     print("walked every window in %.1f s" % (time.monotonic() - started))
 
 
