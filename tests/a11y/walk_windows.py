@@ -128,6 +128,14 @@ def wait_until(condition, what, timeout=20):
         time.sleep(0.05)
 
 
+def eventually(condition, timeout=10):
+    try:
+        wait_until(condition, "a condition", timeout)
+        return True
+    except FlowError:
+        return False
+
+
 # ---- The program and its windows ---------------------------------------------------
 
 def start_quillora():
@@ -277,10 +285,7 @@ def check_links(window, state):
             with open(PAGES_LOG) as log:
                 lines = log.read().splitlines()
             return lines[len(before):] or None
-        try:
-            pages = wait_until(opened, "the page of %r" % name, timeout=10)
-        except FlowError:
-            pages = []
+        pages = opened() if eventually(opened) else []
         check(len(pages) == 1 and pages[0].endswith("/quillora/ssd.php?page=" + page),
               "%s: link %r opens the %s page" % (state, name, page))
 
@@ -289,11 +294,7 @@ def check_focus(window, role, name, after):
     def on_control():
         node = focused(window)
         return node if node is not None and node.getRoleName() == role and node.name == name else None
-    try:
-        wait_until(on_control, "the focus", timeout=10)
-        ok = True
-    except FlowError:
-        ok = False
+    ok = eventually(on_control)
     now = focused(window)
     elsewhere = "" if ok else " (it is on the %s %r)" % ((now.getRoleName(), now.name) if now else ("nothing", ""))
     check(ok, "after %s the focus is on the %s %r%s" % (after, role, name, elsewhere))
@@ -376,6 +377,13 @@ def walk(desktop):
     desktop.keys(*["Down"] * 7, "Tab", "Tab")
     desktop.type("1990")
     desktop.keys("Tab", "Down")
+    # A list is named by its question and tells the entry chosen.
+    for name, entry in [("Month of birth", "August"), ("Day of birth", "1"), ("Year of birth", "1990"),
+                        (card_sets[1], "Cards only from Major Arcana")]:
+        def tells():
+            lists = [n for n in descendants(window) if n.getRoleName() == "combo box" and n.name == name]
+            return len(lists) == 1 and lists[0].description == entry
+        check(eventually(tells), "input window: %r tells %r" % (name, entry))
     tab_to(desktop, window, "push button", "Get Astrology Tarot Result")
     desktop.keys("space")
 
