@@ -93,6 +93,14 @@ LINKS = {
     ],
 }
 
+# The menu commands that open pages, by their access keys.
+MENU_KEYS = [
+    (("alt+d",), "donate"),
+    (("alt+h", "o"), "help-web-page"),
+    (("alt+h", "v"), "home-page"),
+    (("alt+h", "u"), "download-web-page"),
+]
+
 # The roles a person reaches, each of which needs a name of its own.
 NAMED_ROLES = {"push button", "text", "combo box", "link", "image", "page tab"}
 
@@ -270,24 +278,32 @@ def check_window(window, state):
             check(False, label + " offers a Press action")
 
 
+def opens_page(page, command):
+    """True when `command` has the program open exactly the page."""
+    with open(PAGES_LOG) as log:
+        before = log.read().splitlines()
+    command()
+
+    def opened():
+        with open(PAGES_LOG) as log:
+            lines = log.read().splitlines()
+        return lines[len(before):] or None
+    pages = opened() if eventually(opened) else []
+    return len(pages) == 1 and pages[0].endswith("/quillora/ssd.php?page=" + page)
+
+
 def check_links(window, state):
     for name, page in LINKS[state]:
         link = find(window, "link", name)
         check(link is not None and "Press" in actions(link), "%s: link %r with a Press action" % (state, name))
-        if link is None:
-            continue
-        action = link.queryAction()
-        with open(PAGES_LOG) as log:
-            before = log.read().splitlines()
-        action.doAction(actions(link).index("Press"))
+        if link is not None:
+            press = lambda: link.queryAction().doAction(actions(link).index("Press"))
+            check(opens_page(page, press), "%s: link %r opens the %s page" % (state, name, page))
 
-        def opened():
-            with open(PAGES_LOG) as log:
-                lines = log.read().splitlines()
-            return lines[len(before):] or None
-        pages = opened() if eventually(opened) else []
-        check(len(pages) == 1 and pages[0].endswith("/quillora/ssd.php?page=" + page),
-              "%s: link %r opens the %s page" % (state, name, page))
+
+def check_menu_keys(desktop, state):
+    for keys, page in MENU_KEYS:
+        check(opens_page(page, lambda: desktop.keys(*keys)), "%s: %s opens the %s page" % (state, " ".join(keys), page))
 
 
 def check_focus(window, role, name, after):
@@ -362,6 +378,7 @@ def walk(desktop):
     window = desktop.active_window(name_box)
     check_window(window, "input window")
     check_links(window, "input window")
+    check_menu_keys(desktop, "input window")
     check_focus(window, *name_box, after="opening")
 
     # Calculate with nothing filled in: each message hands the focus to the
@@ -390,6 +407,7 @@ def walk(desktop):
     window = desktop.active_window(("image", "Leo, sun sign emblem"))
     check_window(window, "result window")
     check_links(window, "result window")
+    check_menu_keys(desktop, "result window")
 
     # The trait view through the link's own action: the link now leads back
     # and carries the open text, which is shown.
