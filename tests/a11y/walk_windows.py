@@ -370,24 +370,26 @@ def picture_named(window, name):
 
 # ---- The walk ------------------------------------------------------------------------
 
-def walk(desktop):
-    started = time.monotonic()
-    name_box = ("text", "Name")
-    card_sets = ("combo box", "Get the tarot card from one of the following options")
+NAME_BOX = ("text", "Name")
+CARD_SETS = ("combo box", "Get the tarot card from one of the following options")
+LEO_EMBLEM = ("image", "Leo, sun sign emblem")
 
-    window = desktop.active_window(name_box)
+
+def enter_the_reading(desktop):
+    """The input window, its messages, and the reading asked for."""
+    window = desktop.active_window(NAME_BOX)
     check_window(window, "input window")
     check_links(window, "input window")
     check_menu_keys(desktop, "input window")
-    check_focus(window, *name_box, after="opening")
+    check_focus(window, *NAME_BOX, after="opening")
 
     # Calculate with nothing filled in: each message hands the focus to the
     # control it names.
     desktop.keys("alt+a")
-    window = answer_message(desktop, "Please Enter Your Name", name_box, name_box)
+    window = answer_message(desktop, "Please Enter Your Name", NAME_BOX, NAME_BOX)
     desktop.type("Ada")
     desktop.keys("alt+a")
-    window = answer_message(desktop, "Please Select Tarot Card", name_box, card_sets)
+    window = answer_message(desktop, "Please Select Tarot Card", NAME_BOX, CARD_SETS)
 
     # 1 August 1990, cards only from the Major Arcana, all from the keyboard.
     tab_to(desktop, window, "combo box", "Month of birth", key="shift+Tab")
@@ -396,7 +398,7 @@ def walk(desktop):
     desktop.keys("Tab", "Down")
     # A list is named by its question and tells the entry chosen.
     for name, entry in [("Month of birth", "August"), ("Day of birth", "1"), ("Year of birth", "1990"),
-                        (card_sets[1], "Cards only from Major Arcana")]:
+                        (CARD_SETS[1], "Cards only from Major Arcana")]:
         def tells():
             lists = [n for n in descendants(window) if n.getRoleName() == "combo box" and n.name == name]
             return len(lists) == 1 and lists[0].description == entry
@@ -404,7 +406,10 @@ def walk(desktop):
     tab_to(desktop, window, "push button", "Get Astrology Tarot Result")
     desktop.keys("space")
 
-    window = desktop.active_window(("image", "Leo, sun sign emblem"))
+
+def read_the_result(desktop):
+    """The result window's pages, its trait view and paging through the cards."""
+    window = desktop.active_window(LEO_EMBLEM)
     check_window(window, "result window")
     check_links(window, "result window")
     check_menu_keys(desktop, "result window")
@@ -428,12 +433,15 @@ def walk(desktop):
     check(picture_named(window, "Sun, tarot card") is not None, "result window: Next names the picture 'Sun, tarot card'")
     check(find(window, "image", "Strength, tarot card") is None, "result window: the Strength picture is renamed")
     desktop.keys("space")
-    window = answer_message(desktop, "You have reached the last card", ("image", "Leo, sun sign emblem"),
-                            ("push button", "Next >>"))
+    window = answer_message(desktop, "You have reached the last card", LEO_EMBLEM, ("push button", "Next >>"))
     desktop.keys("shift+Tab", "space")
-    check(picture_named(window, "Strength, tarot card") is not None, "result window: Back names the picture 'Strength, tarot card'")
+    check(picture_named(window, "Strength, tarot card") is not None,
+          "result window: Back names the picture 'Strength, tarot card'")
+    return window
 
-    # The report: its links, then Save through Qt's file dialog.
+
+def save_from_the_report(desktop, window):
+    """The report window, its links, and Save through Qt's file dialog."""
     on_result = focus_of(window)
     desktop.keys("alt+s")
     report = desktop.active_window(("text", "Report"))
@@ -442,37 +450,50 @@ def walk(desktop):
     on_report = focus_of(report)
     desktop.keys("alt+s")
     choose_file(desktop, desktop.active_window(("push button", "Save"), titled="Quillora"), SAVED_READING)
-    wait_until(lambda: os.path.isfile(SAVED_READING), "the saved reading")
-    check(True, "report window: the reading is saved with the keyboard")
+    check(eventually(lambda: os.path.isfile(SAVED_READING)), "report window: the reading is saved with the keyboard")
     report = desktop.active_window(("text", "Report"))
     check_focus(report, *on_report, after="the save dialog")
     desktop.keys("Escape")
-    window = desktop.active_window(("image", "Leo, sun sign emblem"))
+    window = desktop.active_window(LEO_EMBLEM)
     check_focus(window, *on_result, after="the report window")
+    return on_result
 
-    # The about box, from the Help menu.
+
+def visit_the_about_box(desktop, on_result):
+    """The about box, from the Help menu of the result window."""
     desktop.keys("alt+h", "a")
     about = desktop.active_window(("image", "Quillora program icon"))
     check_window(about, "about box")
     check_links(about, "about box")
     check_focus(about, "push button", "OK", "opening the about box")
     desktop.keys("Return")
-    window = desktop.active_window(("image", "Leo, sun sign emblem"))
+    window = desktop.active_window(LEO_EMBLEM)
     check_focus(window, *on_result, after="the about box")
 
-    # Back, then open the saved reading again.
+
+def open_the_saved_reading(desktop):
+    """Back to a fresh input window, then the saved reading opened again."""
     desktop.keys("alt+b")
-    window = desktop.active_window(name_box)
+    desktop.active_window(NAME_BOX)
     desktop.keys("alt+o")
     choose_file(desktop, desktop.active_window(("push button", "Open"), titled="Select the source file"),
                 SAVED_READING)
-    window = desktop.active_window(("image", "Leo, sun sign emblem"))
+    window = desktop.active_window(LEO_EMBLEM)
     check(find(window, "label", "Your Date of Birth: August 1, 1990") is not None,
           "the saved reading opens again with the keyboard")
 
+
+def walk(desktop):
+    started = time.monotonic()
+    enter_the_reading(desktop)
+    result = read_the_result(desktop)
+    on_result = save_from_the_report(desktop, result)
+    visit_the_about_box(desktop, on_result)
+    open_the_saved_reading(desktop)
     desktop.keys("alt+f", "x")
     wait_until(lambda: desktop.process.poll() is not None, "the program to end")
-    check(desktop.process.returncode == 0, "File, Exit ends the program cleanly (exit code %d)" % desktop.process.returncode)
+    check(desktop.process.returncode == 0,
+          "File, Exit ends the program cleanly (exit code %d)" % desktop.process.returncode)
     print("walked every window in %.1f s" % (time.monotonic() - started))
 
 
