@@ -283,8 +283,9 @@ void frmAstroTarotResult::createElementPage(QWidget* page)
     };
     for (int i = 0; i < int(std::size(facts)); ++i) {
         const int top = 1560 + i * 320;
-        CaptionLabel* heading = AddLabel(page, QStringLiteral("Label5_%1").arg(i), QString::fromLatin1(facts[i].heading),
-                                         Look::twipRect(2520, top, 0, 0), pageFont(Look::Bold), Look::White);
+        CaptionLabel* heading = AddLabel(page, QStringLiteral("Label5_%1").arg(i),
+                                         QString::fromLatin1(facts[i].heading), Look::twipRect(2520, top, 0, 0),
+                                         pageFont(Look::Bold), Look::White);
         *facts[i].value = AddLabel(page, QString::fromLatin1(facts[i].valueName), QString(),
                                    Look::twipRect(4080, top, 0, 0), pageFont(), Look::Yellow);
         relateHeading(heading, *facts[i].value);

@@ -107,7 +107,10 @@ QString AccessibleList::text(QAccessible::Text t) const
     case QAccessible::Name:
         return list()->accessibleName().isEmpty() ? list()->currentText() : list()->accessibleName();
     case QAccessible::Description:
-        return list()->accessibleDescription().isEmpty() ? list()->currentText() : list()->accessibleDescription();
+        // A list without a name of its own is already named by its entry.
+        if (!list()->accessibleDescription().isEmpty() || list()->accessibleName().isEmpty())
+            return list()->accessibleDescription();
+        return list()->currentText();
     case QAccessible::Value:
         return list()->currentText();
     default:
@@ -126,6 +129,7 @@ void AccessibleList::doAction(const QString& actionName)
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    QMetaObject::invokeMethod(list(), [list = list()] { list->view()->isVisible() ? list->hidePopup() : list->showPopup(); },
-                              Qt::QueuedConnection);
+    QComboBox* const box = list();
+    QMetaObject::invokeMethod(
+        box, [box] { box->view()->isVisible() ? box->hidePopup() : box->showPopup(); }, Qt::QueuedConnection);
 }

@@ -430,7 +430,8 @@ def read_the_result(desktop):
     desktop.keys("ctrl+Tab")
     tab_to(desktop, window, "push button", "Next >>")
     desktop.keys("space")
-    check(picture_named(window, "Sun, tarot card") is not None, "result window: Next names the picture 'Sun, tarot card'")
+    check(picture_named(window, "Sun, tarot card") is not None,
+          "result window: Next names the picture 'Sun, tarot card'")
     check(find(window, "image", "Strength, tarot card") is None, "result window: the Strength picture is renamed")
     desktop.keys("space")
     window = answer_message(desktop, "You have reached the last card", LEO_EMBLEM, ("push button", "Next >>"))

@@ -88,7 +88,8 @@ void AccessibleNamesTest::pictureNames()
 // A picture added to a list without a name would be announced by its page.
 void AccessibleNamesTest::everyPictureHasAName()
 {
-    for (Pictures pictures : {Pictures::Major, Pictures::Minor, Pictures::Element, Pictures::Planet, Pictures::SunSign}) {
+    const Pictures lists[] = {Pictures::Major, Pictures::Minor, Pictures::Element, Pictures::Planet, Pictures::SunSign};
+    for (Pictures pictures : lists) {
         const ImageList list(pictures, nullptr);
         QVERIFY(list.count() > 0);
         for (int position = 1; position <= list.count(); ++position)
