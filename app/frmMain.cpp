@@ -86,6 +86,7 @@ frmMain::frmMain(QWidget* parent)
 
     createMenus();
     createControls(client);
+    nameControls();
     setTabOrder();
     fillLists();
     txtName->setFocus();
@@ -180,6 +181,18 @@ void frmMain::createBranding(QWidget* client)
         link->setBackgroundRole(QPalette::Button);
         link->setAutoFillBackground(true);
     }
+}
+
+// What a screen reader says for each input: the words a sighted person reads
+// beside it. Without these the name box took the frame's title and the date
+// lists only their current entries.
+void frmMain::nameControls()
+{
+    txtName->setAccessibleName(tr("Name"));
+    cboMonth->setAccessibleName(tr("Month of birth"));
+    cboDate->setAccessibleName(tr("Day of birth"));
+    cboYear->setAccessibleName(tr("Year of birth"));
+    cboTarotCards->setAccessibleName(tr("Get the tarot card from one of the following options"));
 }
 
 void frmMain::setTabOrder()

@@ -33,6 +33,7 @@ private:
     void createControls(QWidget* client);
     void createPersonalDetails(QWidget* client);
     void createBranding(QWidget* client);
+    void nameControls();
     void setTabOrder();
     void fillLists();
     bool ValidateInput();

@@ -1,14 +1,13 @@
 #include "links/frmAbout.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include "ui/CaptionLabel.h"
 #include "ui/Controls.h"
 #include "links/PageLinks.h"
+#include "ui/FocusReturn.h"
 #include "ui/Look.h"
 
 frmAbout::frmAbout(QWidget* parent)
@@ -29,6 +28,7 @@ void frmAbout::addIcon()
 {
     QLabel* picIcon = AddPicture(this, QStringLiteral("picIcon"), Look::twipRect(150, 45, 480, 480));
     picIcon->setPixmap(windowIcon().pixmap(picIcon->size(), devicePixelRatio()));
+    picIcon->setAccessibleName(tr("Quillora program icon"));
 }
 
 void frmAbout::addCaptions()
@@ -84,11 +84,9 @@ void frmAbout::addRule()
 
 void ShowAboutBox()
 {
-    // The box has no owner, so the window it was opened from gets the focus
-    // back explicitly.
-    QPointer<QWidget> opener = QApplication::activeWindow();
+    // The box has no owner, so the window it was opened from, and the control
+    // the person was on, get the focus back explicitly.
+    const FocusReturn focusReturn;
     frmAbout about;
     about.exec();
-    if (opener)
-        opener->activateWindow();
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "ui/FocusReturn.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 
@@ -51,6 +52,7 @@ SavedReading ReadReadingFile(const QString& path)
 
 void SaveReadingAs(QWidget* parent, const SavedReading& reading)
 {
+    const FocusReturn focusReturn(parent);
     QFileDialog dialog(parent, Look::programTitle());
     dialog.setObjectName(QStringLiteral("CD"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -65,6 +67,7 @@ void SaveReadingAs(QWidget* parent, const SavedReading& reading)
 
 std::optional<SavedReading> AskForSavedReading(QWidget* parent)
 {
+    const FocusReturn focusReturn(parent);
     QFileDialog dialog(parent, QObject::tr("Select the source file"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -67,6 +67,9 @@ void frmSave::addReportBox()
     RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The report's runs carry weight and colour only; the box gives the font.
     RTB->setFont(Look::verdana(9.75));
+    RTB->setAccessibleName(tr("Report"));
+    // Tab leaves the report for the buttons instead of being typed into it.
+    RTB->setTabChangesFocus(true);
 }
 
 void frmSave::addButtons()

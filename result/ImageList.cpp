@@ -53,6 +53,7 @@ QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
 
 ImageList::ImageList(Pictures pictures, QObject* parent)
     : QObject(parent)
+    , m_pictures(pictures)
 {
     const std::string_view list = kListNames[std::size_t(pictures)];
     setObjectName(qs(list));

@@ -19,6 +19,7 @@ public:
     // imgElement, imgPlanet or imgSunSign.
     ImageList(Pictures pictures, QObject* parent);
 
+    Pictures pictures() const { return m_pictures; }
     int count() const { return int(m_files.size()); }
     QSize pictureSize() const { return m_size; }
     QString key(int position) const;
@@ -29,6 +30,7 @@ public:
     QPixmap picture(int position, qreal devicePixelRatio = 1.0) const;
 
 private:
+    Pictures m_pictures;
     QSize m_size;
     QStringList m_keys;
     QStringList m_files; // below :/assets/

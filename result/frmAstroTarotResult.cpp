@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 
 #include "links/MainMenus.h"
@@ -11,7 +12,9 @@
 #include "links/PageLinks.h"
 #include "report/frmSave.h"
 #include "result/ImageList.h"
+#include "result/PictureNames.h"
 #include "ui/Controls.h"
+#include "ui/FocusReturn.h"
 #include "ui/FormInstance.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
@@ -162,26 +165,51 @@ void frmAstroTarotResult::createPages(QWidget* client)
         m_pages[i] = page;
     }
     // Choosing a tab brings its page to the front and resets nothing.
-    connect(TS, &QTabBar::currentChanged, this, [this](int tab) {
-        if (tab >= 0 && tab < int(m_pages.size()))
-            m_pages[tab]->raise();
-    });
-    m_pages[0]->raise();
+    connect(TS, &QTabBar::currentChanged, this, &frmAstroTarotResult::bringPageToFront);
+    bringPageToFront(0);
+
+    // Ctrl+Tab and Ctrl+Shift+Tab (or Ctrl+PgDown, Ctrl+PgUp) page through the
+    // tabs from anywhere in the window.
+    auto stepTab = [this](int step) {
+        TS->setCurrentIndex((TS->currentIndex() + step + TS->count()) % TS->count());
+    };
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(1); });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(-1); });
+}
+
+// The pages lie on top of each other, all shown: only the controls of the one
+// in front take part in Tab, so the focus never lands on a hidden control.
+void frmAstroTarotResult::bringPageToFront(int page)
+{
+    if (page < 0 || page >= int(m_pages.size()))
+        return;
+    m_pages[page]->raise();
+    for (int i = 0; i < int(m_pages.size()); ++i) {
+        const auto controls = m_pages[i]->findChildren<QWidget*>();
+        for (QWidget* control : controls)
+            if (qobject_cast<QPushButton*>(control) || qobject_cast<LinkLabel*>(control))
+                control->setFocusPolicy(i == page ? Qt::StrongFocus : Qt::NoFocus);
+    }
 }
 
 void frmAstroTarotResult::createSunSignPage(QWidget* page)
 {
     const QFont bold = Look::verdana(8.25, Look::Bold);
-    AddLabel(page, QStringLiteral("lblDOBDescF"), tr("Your Date of Birth"), Look::twipRect(360, 480, 0, 0), bold,
-             Look::White);
+    CaptionLabel* dateHeading = AddLabel(page, QStringLiteral("lblDOBDescF"), tr("Your Date of Birth"),
+                                         Look::twipRect(360, 480, 0, 0), bold, Look::White);
     lblDOB = AddLabel(page, QStringLiteral("lblDOB"), QString(), Look::twipRect(870, 720, 0, 0), bold, Look::Yellow);
-    AddLabel(page, QStringLiteral("Label26"), tr("Your Zodiac Sign"), Look::twipRect(360, 1200, 0, 0),
-             pageFont(Look::Bold), Look::White);
+    relateHeading(dateHeading, lblDOB);
+    CaptionLabel* signHeading = AddLabel(page, QStringLiteral("Label26"), tr("Your Zodiac Sign"),
+                                         Look::twipRect(360, 1200, 0, 0), pageFont(Look::Bold), Look::White);
     picSunSign = AddPicture(page, QStringLiteral("picSunSign"), Look::twipRect(360, 1470, 3030, 3030));
     // Centred under the emblem, and as wide, so that no sign name is cut off.
     lblSunSign = AddLabel(page, QStringLiteral("lblSunSign"), QString(), Look::twipRect(360, 4680, 3030, 345),
                           Look::verdana(14.25, Look::Bold), Look::Yellow);
     lblSunSign->setAlignment(Qt::AlignCenter);
+    relateHeading(signHeading, lblSunSign);
 
     const QFont dialogFont = Look::dialogFont();
     for (std::size_t row = 0; row < kDetailRows.size(); ++row) {
@@ -201,6 +229,7 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
                                                        valueBox, dialogFont, Look::Yellow)
                                         : AddLabel(page, QStringLiteral("lblSunSignDetails_%1").arg(row),
                                                    QString(), valueBox, dialogFont, Look::Yellow);
+        relateHeading(heading, lblSunSignDetails[row]);
     }
 
     const QFont link = Look::verdana(8.25, Look::Bold | Look::Underlined);
@@ -266,10 +295,12 @@ void frmAstroTarotResult::createElementPage(QWidget* page)
     };
     for (int i = 0; i < int(std::size(facts)); ++i) {
         const int top = 1560 + i * 320;
-        AddLabel(page, QStringLiteral("Label5_%1").arg(i), tr(facts[i].heading),
-                 Look::twipRect(2520, top, 0, 0), pageFont(Look::Bold), Look::White);
+        CaptionLabel* heading = AddLabel(page, QStringLiteral("Label5_%1").arg(i),
+                                         tr(facts[i].heading), Look::twipRect(2520, top, 0, 0),
+                                         pageFont(Look::Bold), Look::White);
         *facts[i].value = AddLabel(page, QString::fromLatin1(facts[i].valueName), QString(),
                                    Look::twipRect(4080, top, 0, 0), pageFont(), Look::Yellow);
+        relateHeading(heading, *facts[i].value);
     }
 
     lblTarotElementSuit = AddLabel(page, QStringLiteral("lblTarotElementSuit"), QString(),
@@ -303,7 +334,10 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
 
     QPushButton* save = AddButton(band, QStringLiteral("cmdSave"), tr("&Save"), Look::twipRect(9480, 240, 1000, 400));
     QPushButton* back = AddButton(band, QStringLiteral("cmdBack"), tr("&Back"), Look::twipRect(10560, 240, 1000, 400));
-    connect(save, &QPushButton::clicked, this, [] { FormInstance<frmSave>::get()->exec(); });
+    connect(save, &QPushButton::clicked, this, [this] {
+        const FocusReturn focusReturn(this);
+        FormInstance<frmSave>::get()->exec();
+    });
     connect(back, &QPushButton::clicked, this, &frmAstroTarotResult::mnuBack_Click);
 }
 
@@ -333,6 +367,7 @@ void frmAstroTarotResult::DisplayReading(const Reading& reading)
     showCard(CardAtPosition(reading, 0));
     DisplayElementSuit();
     DisplayPlanetCard();
+    nameValuesByHeadings();
     FormInstance<frmSave>::get()->LoadReport(reading);
 }
 
@@ -375,6 +410,29 @@ void frmAstroTarotResult::showCard(const std::optional<CardFace>& card)
 void frmAstroTarotResult::showPicture(QLabel* box, const ImageList* list, int position)
 {
     box->setPixmap(list->picture(position, devicePixelRatioF()));
+    // Named for what it shows; without a name a screen reader would call it
+    // after its page's frame.
+    box->setAccessibleName(PictureName(list->pictures(), list->key(position)));
+}
+
+// A heading and its value are read as one: "Element: Fire". The heading
+// labels the value for clients that follow relations; the value's own name
+// says both for those that read the controls one by one.
+void frmAstroTarotResult::relateHeading(CaptionLabel* heading, CaptionLabel* value)
+{
+    heading->setBuddy(value);
+    m_headedValues.emplace_back(heading, value);
+}
+
+void frmAstroTarotResult::nameValuesByHeadings()
+{
+    for (const auto& [heading, value] : m_headedValues) {
+        QString title = CaptionLabel::shownText(heading->caption()).simplified();
+        if (title.endsWith(QLatin1Char(':')))
+            title.chop(1);
+        const QString shown = CaptionLabel::shownText(value->caption()).simplified();
+        value->setAccessibleName(shown.isEmpty() ? QString() : tr("%1: %2").arg(title, shown));
+    }
 }
 
 void frmAstroTarotResult::PresentCardSet()
@@ -391,7 +449,7 @@ void frmAstroTarotResult::PresentCardSet()
 void frmAstroTarotResult::ShowSunSignPage()
 {
     TS->setCurrentIndex(0);
-    m_pages[0]->raise();
+    bringPageToFront(0);
 }
 
 // ---- Card navigation --------------------------------------------------------------
@@ -431,6 +489,8 @@ void frmAstroTarotResult::setTraitView(LinkLabel* link, CaptionLabel* traits, bo
     link->setCaption(open ? traitOpen() : closedCaption);
     Look::setTextColor(link, open ? Look::LightCyan : Look::LightGreen);
     traits->setVisible(open);
+    // The open view's text is what the link now leads back from.
+    link->setAccessibleDescription(open ? CaptionLabel::shownText(traits->caption()).simplified() : QString());
 }
 
 void frmAstroTarotResult::lblPositive_Click()

@@ -59,9 +59,14 @@ private:
     void showCard(const std::optional<modAstroTarot::CardFace>& card);
     void showCardStep(modAstroTarot::CardStep step);
     void showPicture(QLabel* box, const ImageList* list, int position);
+    void relateHeading(CaptionLabel* heading, CaptionLabel* value);
+    void nameValuesByHeadings();
+    void bringPageToFront(int page);
     void setTraitView(LinkLabel* link, CaptionLabel* traits, bool open);
 
     modAstroTarot::Reading m_reading;
+    // Headings and the values beside them, which a screen reader hears as one.
+    std::vector<std::pair<CaptionLabel*, CaptionLabel*>> m_headedValues;
     std::int16_t CardPosition = 0;
 
     QTabBar* TS = nullptr;

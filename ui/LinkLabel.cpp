@@ -2,12 +2,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+
+#include "ui/Accessibility.h"
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& caption, QWidget* parent)
     : CaptionLabel(objectName, caption, parent)
 {
+    Accessibility::install();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     QFont underlined = font();
@@ -46,8 +48,9 @@ void LinkLabel::paintEvent(QPaintEvent* event)
     CaptionLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // The style's focus frame hardly shows on the program's orange; the
+    // link's own colour is chosen to show on whatever lies behind it.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,16 +1,76 @@
 #include "ui/Look.h"
+#include "ui/Accessibility.h"
 #include "ui/Version.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QScreen>
 #include <QWidget>
 
 namespace Look {
+
+namespace {
+
+// The style marks the focused button, list, text box or tab with a thin
+// highlight that hardly shows on the program's orange; a dark frame inside
+// the control's light face shows wherever it stands.
+class FocusMarkingStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelLineEdit)
+            markFocus(option, painter);
+        // Drawn only around what has the focus: a tab's caption, say.
+        if (element == PE_FrameFocusRect)
+            drawMark(option->rect.adjusted(-2, -2, 1, 1), painter, 1);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton)
+            markFocus(option, painter);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox)
+            markFocus(option, painter);
+    }
+
+private:
+    static void markFocus(const QStyleOption* option, QPainter* painter)
+    {
+        if (option->state & State_HasFocus)
+            drawMark(option->rect.adjusted(2, 2, -3, -3), painter, 2);
+    }
+
+    static void drawMark(const QRect& box, QPainter* painter, int width)
+    {
+        painter->save();
+        QPen pen(FocusMark, width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 QFont verdana(double pointSize, int style)
 {
@@ -42,10 +102,13 @@ void installLook()
     // every window here is built anew with palettes of its own: nothing it
     // kept would be drawn again, while its bookkeeping grew with each reading.
     QPixmapCache::setCacheLimit(0);
+    if (!dynamic_cast<FocusMarkingStyle*>(QApplication::style()))
+        QApplication::setStyle(new FocusMarkingStyle);
 }
 
 void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips)
 {
+    Accessibility::install();
     window->setObjectName(objectName);
     window->setWindowTitle(windowTitle());
     // One icon for every window: loading it from its SVG again for each new

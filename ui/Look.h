@@ -16,6 +16,7 @@ inline const QColor Yellow(255, 255, 0);
 inline const QColor LightGreen(0, 255, 0);
 inline const QColor LightCyan(0, 255, 255);
 inline const QColor Blue(0, 0, 255);
+inline const QColor FocusMark(0, 0, 128); // navy: shows on light control faces
 
 constexpr int twips(int value) { return value / 15; }
 inline QRect twipRect(int left, int top, int width, int height)
@@ -32,7 +33,8 @@ QFont verdana(double pointSize, int style = Regular);
 QFont dialogFont();
 
 // Once per program: makes Verdana resolve to a free look-alike where it is not
-// installed, and sets the style's caches to suit windows that come and go.
+// installed, sets the style's caches to suit windows that come and go, and
+// has the style mark the focused control plainly.
 void installLook();
 
 // A fixed-size program window: title, icon, background, default font, and the

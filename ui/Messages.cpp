@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "ui/FocusReturn.h"
 #include "ui/Look.h"
 
 namespace Messages {
@@ -10,6 +11,7 @@ namespace {
 
 void show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& reason = {})
 {
+    const FocusReturn focusReturn(parent);
     QMessageBox box(icon, Look::programTitle(), text, QMessageBox::Ok, parent);
     box.setInformativeText(reason);
     box.exec();

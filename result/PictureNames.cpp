@@ -1,0 +1,73 @@
+#include "result/PictureNames.h"
+
+#include <array>
+#include <string_view>
+
+#include "knowledge/modAstroTarot.h"
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString tarotCard(const QString& card)
+{
+    return QObject::tr("%1, tarot card").arg(card);
+}
+
+// The planet page shows the major card each planet rules, which the planet
+// table describes but does not name.
+struct PlanetCardName {
+    std::string_view planet;
+    std::string_view card;
+};
+constexpr std::array<PlanetCardName, 7> kPlanetCards = {{
+    {"Saturn", "The World"},
+    {"Mars", "The Tower"},
+    {"Sun", "The Sun"},
+    {"Jupiter", "Wheel of Fortune"},
+    {"Mercury", "The Magician"},
+    {"Venus", "The Empress"},
+    {"Moon", "The Moon"},
+}};
+
+QString planetCard(const QString& planet)
+{
+    for (const PlanetCardName& entry : kPlanetCards)
+        if (qs(entry.planet) == planet)
+            return tarotCard(qs(entry.card));
+    return {};
+}
+
+// The element page shows the ace of the element's suit ("Suit of Wands").
+QString elementAce(const QString& element)
+{
+    const std::optional<int> row = modAstroTarot::ElementRow(element.toStdString());
+    if (!row)
+        return {};
+    QString suit = qs(modAstroTarot::ElementTable[std::size_t(*row)].Suit);
+    suit.remove(QStringLiteral("Suit of "));
+    return QObject::tr("Ace of %1").arg(suit);
+}
+
+} // namespace
+
+QString PictureName(ImageList::Pictures list, const QString& key)
+{
+    if (key.isEmpty())
+        return {};
+    switch (list) {
+    case ImageList::Pictures::Major:
+    case ImageList::Pictures::Minor:
+        return tarotCard(key);
+    case ImageList::Pictures::SunSign:
+        return QObject::tr("%1, sun sign emblem").arg(key);
+    case ImageList::Pictures::Element:
+        return elementAce(key);
+    case ImageList::Pictures::Planet:
+        return planetCard(key);
+    }
+    return {};
+}
