@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "app/frmMain.h"
+#include "links/UpdateReminder.h"
 #include "ui/FormInstance.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
-#include "app/frmMain.h"
-#include "links/UpdateReminder.h"
 
 SingleInstance::SingleInstance(const QString& lockPath)
     : m_lock(std::make_unique<QLockFile>(lockPath))

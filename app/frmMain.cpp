@@ -20,6 +20,7 @@
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Shutdown.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -122,9 +123,12 @@ void frmMain::createControls(QWidget* client)
 
     createPersonalDetails(client);
 
-    AddLabel(client, QStringLiteral("Label1_2"), tr("Get the tarot card from one of the following options"),
-             Look::twipRect(480, 3840, 5040, 195), Look::verdana(8.25, Look::Bold), Look::Yellow);
+    const CaptionLabel* question =
+        AddLabel(client, QStringLiteral("Label1_2"), tr("Get the tarot card from one of the following options"),
+                 Look::twipRect(480, 3840, 5040, 195), Look::verdana(8.25, Look::Bold), Look::Yellow);
     cboTarotCards = addList(client, QStringLiteral("cboTarotCards"), Look::twipRect(487, 4080, 4950, 330));
+    // Read out as the question above it.
+    cboTarotCards->setAccessibleName(question->text());
     cboTarotCards->setFont(Look::verdana(9));
 
     cmdCalculate = AddButton(client, QStringLiteral("cmdCalculate"), tr("Get &Astrology Tarot Result"),
@@ -192,7 +196,6 @@ void frmMain::nameControls()
     cboMonth->setAccessibleName(tr("Month of birth"));
     cboDate->setAccessibleName(tr("Day of birth"));
     cboYear->setAccessibleName(tr("Year of birth"));
-    cboTarotCards->setAccessibleName(tr("Get the tarot card from one of the following options"));
 }
 
 void frmMain::setTabOrder()
@@ -206,7 +209,7 @@ void frmMain::setTabOrder()
 void frmMain::fillLists()
 {
     for (std::string_view month : modAstroTarot::MonthName)
-        cboMonth->addItem(QString::fromLatin1(month.data(), qsizetype(month.size())));
+        cboMonth->addItem(toQString(month));
     for (int day = 1; day <= 31; ++day)
         cboDate->addItem(QString::number(day));
     for (int year = kFirstYear; year <= kLastYear; ++year)

@@ -1,8 +1,8 @@
 #include <QApplication>
 
+#include "app/Startup.h"
 #include "ui/Look.h"
 #include "ui/Version.h"
-#include "app/Startup.h"
 
 int main(int argc, char* argv[])
 {

@@ -85,18 +85,18 @@ std::vector<ReportRun> ComposeReport(const ReportSource& source)
     report.field("Keywords - ", source.cardKeywords);
 
     report.section(source.tabCaptions[2]);
-    report.field("Sun Sign Element - ", source.elementName);
-    report.field("Sun Sign Element Description - ", source.elementSuit);
-    report.field("Keywords - ", source.elementKeywords);
-    report.field("Direction - ", source.elementDirection);
-    report.field("Season - ", source.elementSeason);
-    report.field("Element - ", source.elementDescription);
-    report.field("Element Description - ", source.suitDescription);
+    report.field("Sun Sign Element - ", source.element.name);
+    report.field("Sun Sign Element Description - ", source.element.suit);
+    report.field("Keywords - ", source.element.keywords);
+    report.field("Direction - ", source.element.direction);
+    report.field("Season - ", source.element.season);
+    report.field("Element - ", source.element.elementDescription);
+    report.field("Element Description - ", source.element.suitDescription);
 
     report.section(source.tabCaptions[3]);
-    report.field("Name - ", source.planetName);
-    report.field("Keywords - ", source.planetKeywords);
-    report.field("Description - ", source.planetDescription);
+    report.field("Name - ", source.planet.name);
+    report.field("Keywords - ", source.planet.keywords);
+    report.field("Description - ", source.planet.description);
 
     return std::move(report).finish();
 }
@@ -112,20 +112,8 @@ ReportSource ReportSourceOf(const Reading& reading, std::string homePageAddress)
         source.cardDescription = card->Description;
         source.cardKeywords = card->Keywords;
     }
-    if (const auto element = ElementPageOf(reading)) {
-        source.elementName = element->name;
-        source.elementSuit = element->suit;
-        source.elementKeywords = element->keywords;
-        source.elementDirection = element->direction;
-        source.elementSeason = element->season;
-        source.elementDescription = element->elementDescription;
-        source.suitDescription = element->suitDescription;
-    }
-    if (const auto planet = PlanetPageOf(reading)) {
-        source.planetName = planet->name;
-        source.planetKeywords = planet->keywords;
-        source.planetDescription = planet->description;
-    }
+    source.element = ElementPageOf(reading).value_or(ElementPage{});
+    source.planet = PlanetPageOf(reading).value_or(PlanetPage{});
     source.homePageAddress = std::move(homePageAddress);
     return source;
 }

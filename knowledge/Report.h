@@ -30,9 +30,8 @@ struct ReportSource {
     std::string sunSign;
     SignProfile profile;
     std::string cardName, cardDescription, cardKeywords;
-    std::string elementName, elementSuit, elementKeywords, elementDirection, elementSeason;
-    std::string elementDescription, suitDescription;
-    std::string planetName, planetKeywords, planetDescription;
+    ElementPage element; // every caption empty without an element
+    PlanetPage planet;   // every caption empty without a planet
     std::string homePageAddress; // named by every footer
 };
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "links/PageLinks.h"
 #include "ui/CaptionLabel.h"
 #include "ui/Controls.h"
-#include "links/PageLinks.h"
 #include "ui/FocusReturn.h"
 #include "ui/Look.h"
 

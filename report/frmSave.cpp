@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <memory>
+#include <utility>
 
 #include "knowledge/Report.h"
 #include "links/OpenWebPage.h"
@@ -102,8 +103,7 @@ void frmSave::LoadReport(const modAstroTarot::Reading& reading)
 {
     m_reading = reading.input;
     const std::string homePage = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
-    m_report = modAstroTarot::ComposeReport(reading, homePage);
-    m_reportInBox = false;
+    m_pendingReport = modAstroTarot::ComposeReport(reading, homePage);
     // Laying the report out in the box costs more than the rest of showing a
     // reading, and most readings are never opened in this window: the box is
     // filled when the window is shown.
@@ -113,12 +113,11 @@ void frmSave::LoadReport(const modAstroTarot::Reading& reading)
 
 void frmSave::fillReportBox()
 {
-    if (m_reportInBox)
+    if (m_pendingReport.empty())
         return;
-    m_reportInBox = true;
     RTB->clear();
     QTextCursor cursor(RTB->document());
-    for (const modAstroTarot::ReportRun& run : m_report) {
+    for (const modAstroTarot::ReportRun& run : std::exchange(m_pendingReport, {})) {
         QTextCharFormat format;
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
         format.setForeground(QColor(run.color.red, run.color.green, run.color.blue));

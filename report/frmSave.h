@@ -39,6 +39,5 @@ private:
 
     QTextEdit* RTB = nullptr;
     modAstroTarot::ReadingInput m_reading;
-    std::vector<modAstroTarot::ReportRun> m_report;
-    bool m_reportInBox = false;
+    std::vector<modAstroTarot::ReportRun> m_pendingReport; // not yet laid out in RTB
 };

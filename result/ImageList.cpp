@@ -8,6 +8,7 @@
 
 #include "assets/PictureManifest.h"
 #include "assets/PictureRaster.h"
+#include "ui/Text.h"
 
 Q_LOGGING_CATEGORY(lcPictures, "quillora.pictures")
 
@@ -20,10 +21,6 @@ constexpr std::array<std::string_view, 5> kListNames = {"imgMajor", "imgMinor", 
 const QSize kCardSize(142, 250);
 const QSize kEmblemSize(200, 200);
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The raster the build drew ahead for this ratio, when it has one of the size
 // asked for: much quicker to show than drawing the SVG.
@@ -56,14 +53,14 @@ ImageList::ImageList(Pictures pictures, QObject* parent)
     , m_pictures(pictures)
 {
     const std::string_view list = kListNames[std::size_t(pictures)];
-    setObjectName(qs(list));
+    setObjectName(toQString(list));
     m_size = pictures == Pictures::SunSign ? kEmblemSize : kCardSize;
     // The manifest holds each list's pictures in position order.
     for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
         if (picture.list != list)
             continue;
-        m_keys.append(qs(picture.key));
-        m_files.append(qs(picture.file));
+        m_keys.append(toQString(picture.key));
+        m_files.append(toQString(picture.file));
     }
 }
 

@@ -4,13 +4,9 @@
 #include <string_view>
 
 #include "knowledge/modAstroTarot.h"
+#include "ui/Text.h"
 
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString tarotCard(const QString& card)
 {
@@ -36,8 +32,8 @@ constexpr std::array<PlanetCardName, 7> kPlanetCards = {{
 QString planetCard(const QString& planet)
 {
     for (const PlanetCardName& entry : kPlanetCards)
-        if (qs(entry.planet) == planet)
-            return tarotCard(qs(entry.card));
+        if (toQString(entry.planet) == planet)
+            return tarotCard(toQString(entry.card));
     return {};
 }
 
@@ -47,7 +43,7 @@ QString elementAce(const QString& element)
     const std::optional<int> row = modAstroTarot::ElementRow(element.toStdString());
     if (!row)
         return {};
-    QString suit = qs(modAstroTarot::ElementTable[std::size_t(*row)].Suit);
+    QString suit = toQString(modAstroTarot::ElementTable[std::size_t(*row)].Suit);
     suit.remove(QStringLiteral("Suit of "));
     return QObject::tr("Ace of %1").arg(suit);
 }

@@ -20,15 +20,11 @@
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Shutdown.h"
+#include "ui/Text.h"
 
 using namespace modAstroTarot;
 
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The trait links' captions, closed and open: they are the views' state.
 QString positiveClosed()
@@ -144,7 +140,7 @@ void frmAstroTarotResult::createPages(QWidget* client)
     TS->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     TS->setGeometry(Look::twipRect(0, 360, 11650, 300));
     for (std::string_view caption : PageTabCaptions)
-        TS->addTab(qs(caption));
+        TS->addTab(toQString(caption));
 
     using PageBuilder = void (frmAstroTarotResult::*)(QWidget*);
     constexpr std::array<PageBuilder, 4> builders = {
@@ -348,19 +344,19 @@ void frmAstroTarotResult::DisplayReading(const Reading& reading)
     m_reading = reading;
     Look::setTextColor(lblPositive, Look::LightGreen);
     Look::setTextColor(lblNegative, Look::LightGreen);
-    lblDOB->setCaption(qs(DateOfBirthText(reading.input)));
+    lblDOB->setCaption(toQString(DateOfBirthText(reading.input)));
 
     const SignProfile& profile = reading.profile;
-    lblSunSign->setCaption(qs(reading.SunSign));
+    lblSunSign->setCaption(toQString(reading.SunSign));
     const std::array<std::string_view, 9> details = {
         profile.Element,       profile.RulingPlanet,        profile.LuckyNumber,
         profile.LuckyColor,    profile.LuckyDay,            profile.Compatibility,
         profile.FamousPersonalities, profile.BirthStone, profile.Quality};
     for (std::size_t i = 0; i < details.size(); ++i)
-        lblSunSignDetails[i]->setCaption(qs(details[i]));
-    lblPositiveTraits->setCaption(qs(profile.PositiveTraits));
-    lblNegativeTraits->setCaption(qs(profile.NegativeTraits));
-    if (const int position = imgSunSign->position(qs(reading.SunSign)))
+        lblSunSignDetails[i]->setCaption(toQString(details[i]));
+    lblPositiveTraits->setCaption(toQString(profile.PositiveTraits));
+    lblNegativeTraits->setCaption(toQString(profile.NegativeTraits));
+    if (const int position = imgSunSign->position(toQString(reading.SunSign)))
         showPicture(picSunSign, imgSunSign, position);
 
     CardPosition = 0;
@@ -376,13 +372,13 @@ void frmAstroTarotResult::DisplayElementSuit()
     const std::optional<ElementPage> element = ElementPageOf(m_reading);
     if (!element)
         return;
-    lblTarotElementName->setCaption(qs(element->name));
-    lblTarotElementSuit->setCaption(qs(element->suit));
-    lblTarotElementKeywords->setCaption(qs(element->keywords));
-    lblTarotElementDirection->setCaption(qs(element->direction));
-    lblTarotElementSeason->setCaption(qs(element->season));
-    lblElementDesc->setCaption(qs(element->elementDescription));
-    lblTarotElementDesc->setCaption(qs(element->suitDescription));
+    lblTarotElementName->setCaption(toQString(element->name));
+    lblTarotElementSuit->setCaption(toQString(element->suit));
+    lblTarotElementKeywords->setCaption(toQString(element->keywords));
+    lblTarotElementDirection->setCaption(toQString(element->direction));
+    lblTarotElementSeason->setCaption(toQString(element->season));
+    lblElementDesc->setCaption(toQString(element->elementDescription));
+    lblTarotElementDesc->setCaption(toQString(element->suitDescription));
     showPicture(picTarotElement, imgElement, element->row + 1);
 }
 
@@ -391,9 +387,9 @@ void frmAstroTarotResult::DisplayPlanetCard()
     const std::optional<PlanetPage> planet = PlanetPageOf(m_reading);
     if (!planet)
         return;
-    lblTarotPlanetName->setCaption(qs(planet->name));
-    lblTarotPlanetKeywords->setCaption(qs(planet->keywords));
-    lblTarotPlanetDescription->setCaption(qs(planet->description));
+    lblTarotPlanetName->setCaption(toQString(planet->name));
+    lblTarotPlanetKeywords->setCaption(toQString(planet->keywords));
+    lblTarotPlanetDescription->setCaption(toQString(planet->description));
     showPicture(picTarotPlanet, imgPlanet, planet->row + 1);
 }
 
@@ -401,9 +397,9 @@ void frmAstroTarotResult::showCard(const std::optional<CardFace>& card)
 {
     if (!card)
         return;
-    lblCardName->setCaption(qs(card->Name));
-    lblCardDescription->setCaption(qs(card->Description));
-    lblCardKeywords->setCaption(qs(card->Keywords));
+    lblCardName->setCaption(toQString(card->Name));
+    lblCardDescription->setCaption(toQString(card->Description));
+    lblCardKeywords->setCaption(toQString(card->Keywords));
     showPicture(picArcana, card->deck == Deck::Major ? imgMajor : imgMinor, card->row + 1);
 }
 
@@ -440,7 +436,7 @@ void frmAstroTarotResult::PresentCardSet()
     const std::optional<std::string_view> caption = CardTabCaption(m_reading.input.CardSetChoice);
     if (!caption)
         return;
-    TS->setTabText(1, qs(*caption));
+    TS->setTabText(1, toQString(*caption));
     const bool severalCards = HasSeveralCards(m_reading);
     cmdCardBack->setVisible(severalCards);
     cmdCardNext->setVisible(severalCards);

@@ -1,6 +1,4 @@
 #include "ui/Look.h"
-#include "ui/Accessibility.h"
-#include "ui/Version.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,6 +12,9 @@
 #include <QStyleOption>
 #include <QScreen>
 #include <QWidget>
+
+#include "ui/Accessibility.h"
+#include "ui/Version.h"
 
 namespace Look {
 

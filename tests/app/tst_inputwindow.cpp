@@ -7,10 +7,10 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "ui/LinkLabel.h"
-#include "support/UrlRecorder.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
+#include "support/UrlRecorder.h"
+#include "ui/LinkLabel.h"
 #include "ui/Version.h"
 
 using namespace modAstroTarot;

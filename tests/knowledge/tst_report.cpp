@@ -23,16 +23,16 @@ ReportSource handFilledSource()
     source.cardName = "The Emperor";
     source.cardDescription = "card description";
     source.cardKeywords = "card keywords";
-    source.elementName = "Fire";
-    source.elementSuit = "Wands";
-    source.elementKeywords = "element keywords";
-    source.elementDirection = "South";
-    source.elementSeason = "Summer";
-    source.elementDescription = "element description";
-    source.suitDescription = "suit description";
-    source.planetName = "Mars";
-    source.planetKeywords = "planet keywords";
-    source.planetDescription = " First paragraph.\r\nSecond paragraph. ";
+    source.element.name = "Fire";
+    source.element.suit = "Wands";
+    source.element.keywords = "element keywords";
+    source.element.direction = "South";
+    source.element.season = "Summer";
+    source.element.elementDescription = "element description";
+    source.element.suitDescription = "suit description";
+    source.planet.name = "Mars";
+    source.planet.keywords = "planet keywords";
+    source.planet.description = " First paragraph.\r\nSecond paragraph. ";
     source.homePageAddress = HomePage;
     return source;
 }
@@ -246,10 +246,10 @@ void ReportTest::sourceOfAReading()
     QCOMPARE(source.sunSign, "Cancer");
     QCOMPARE(source.profile.BirthStone, std::string_view("Pearl"));
     QCOMPARE(qs(source.cardName), card);
-    QCOMPARE(source.elementName, "Your Sun Sign Element is Water");
-    QCOMPARE(source.elementSuit, "The Associated Tarot Suit is Suit of Cups");
-    QCOMPARE(source.planetName, "The Ruling Planet of your Sun Sign is Moon");
-    QVERIFY(source.planetKeywords.starts_with("Keywords: "));
+    QCOMPARE(source.element.name, "Your Sun Sign Element is Water");
+    QCOMPARE(source.element.suit, "The Associated Tarot Suit is Suit of Cups");
+    QCOMPARE(source.planet.name, "The Ruling Planet of your Sun Sign is Moon");
+    QVERIFY(source.planet.keywords.starts_with("Keywords: "));
     QCOMPARE(source.homePageAddress, HomePage);
     QCOMPARE(ComposeReport(cancer, HomePage), ComposeReport(source));
 }

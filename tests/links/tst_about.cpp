@@ -2,12 +2,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "support/UrlRecorder.h"
+#include "links/frmAbout.h"
 #include "support/ModalAnswers.h"
+#include "support/UrlRecorder.h"
 #include "ui/CaptionLabel.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
-#include "links/frmAbout.h"
 #include "ui/Version.h"
 
 class AboutTest : public QObject {

@@ -3,10 +3,10 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "support/UrlRecorder.h"
-#include "support/ModalAnswers.h"
 #include "links/OpenWebPage.h"
 #include "links/UpdateReminder.h"
+#include "support/ModalAnswers.h"
+#include "support/UrlRecorder.h"
 
 class UpdateReminderTest : public QObject {
     Q_OBJECT

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "support/UrlRecorder.h"
 #include "support/ModalAnswers.h"
-#include "ui/LinkLabel.h"
 #include "support/ReadingDriver.h"
+#include "support/UrlRecorder.h"
+#include "ui/LinkLabel.h"
 
 class WebLinksTest : public QObject {
     Q_OBJECT

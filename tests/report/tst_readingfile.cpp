@@ -4,10 +4,10 @@
 
 #include <sys/stat.h>
 
+#include "report/ReadingFile.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"
-#include "report/ReadingFile.h"
 
 using namespace modHelp;
 

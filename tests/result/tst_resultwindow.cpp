@@ -6,13 +6,13 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "ui/LinkLabel.h"
 #include "links/OpenWebPage.h"
 #include "links/frmAbout.h"
 #include "report/frmSave.h"
-#include "support/ModalAnswers.h"
 #include "result/ImageList.h"
+#include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
+#include "ui/LinkLabel.h"
 
 using namespace modAstroTarot;
 

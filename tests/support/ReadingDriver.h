@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/FormInstance.h"
-#include "ui/Look.h"
-#include "ui/Shutdown.h"
 #include "app/frmMain.h"
 #include "report/frmSave.h"
 #include "result/frmAstroTarotResult.h"
+#include "ui/FormInstance.h"
+#include "ui/Look.h"
+#include "ui/Shutdown.h"
 
 // Counts how often the program would have ended, instead of ending the test.
 struct ProgramEnds {
