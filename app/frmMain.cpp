@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <cmath>
 
 #include "knowledge/Presentation.h"
@@ -120,6 +121,8 @@ void frmMain::createControls(QWidget* client)
                         Look::twipRect(75, 1800, 5775, 495));
     cmdOpen->setFont(Look::verdana(9.75, Look::Bold));
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+    // Ctrl+O beside the button's access key, as desktop programs open files.
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, cmdOpen, &QPushButton::click);
 
     createPersonalDetails(client);
 

@@ -40,6 +40,8 @@ QAction* AddFileMenu(QMainWindow* window, const QString& commandName, const QStr
     file->addSeparator()->setObjectName(separatorName);
     QAction* exit = file->addAction(QObject::tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
+    // Ctrl+Q, as in every desktop program; the menu shows it beside the command.
+    exit->setShortcut(QKeySequence::Quit);
     QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
     return command;
 }

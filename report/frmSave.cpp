@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <memory>
@@ -79,6 +80,9 @@ void frmSave::addButtons()
     auto* print = AddButton(this, QStringLiteral("cmdPrint"), tr("&Print"), Look::twipRect(6555, 6570, 1125, 345));
     connect(save, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
     connect(print, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
+    // Ctrl+S and Ctrl+P beside the access keys, as in any document window.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, save, &QPushButton::click);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, print, &QPushButton::click);
 }
 
 void frmSave::addBrandFrame()

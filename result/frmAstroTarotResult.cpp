@@ -19,6 +19,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
+#include "ui/ScrollingCaption.h"
 #include "ui/Shutdown.h"
 #include "ui/Text.h"
 
@@ -186,7 +187,8 @@ void frmAstroTarotResult::bringPageToFront(int page)
     for (int i = 0; i < int(m_pages.size()); ++i) {
         const auto controls = m_pages[i]->findChildren<QWidget*>();
         for (QWidget* control : controls)
-            if (qobject_cast<QPushButton*>(control) || qobject_cast<LinkLabel*>(control))
+            if (qobject_cast<QPushButton*>(control) || qobject_cast<LinkLabel*>(control)
+                || qobject_cast<ScrollingCaption*>(control))
                 control->setFocusPolicy(i == page ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
@@ -235,20 +237,23 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
                           Look::twipRect(5850, kDetailRows[10].top, 0, 0), link, Look::LightGreen);
     connect(lblPositive, &LinkLabel::clicked, this, &frmAstroTarotResult::lblPositive_Click);
     connect(lblNegative, &LinkLabel::clicked, this, &frmAstroTarotResult::lblNegative_Click);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &frmAstroTarotResult::closeTraitView);
 
-    // The trait views cover the value rows, never the two link rows.
-    auto addTraits = [&](const QString& name, const QRect& box) {
-        CaptionLabel* traits = addParagraph(page, name, box, dialogFont, palette().color(QPalette::Text));
-        traits->setFrameShape(QFrame::Box);
-        traits->setMargin(4);
-        traits->setBackgroundRole(QPalette::Base);
-        traits->setForegroundRole(QPalette::Text);
-        traits->setAutoFillBackground(true);
+    // The trait views cover the value rows, never the two link rows. Their
+    // texts run long, and scroll in the box rather than shrink to fit it, so
+    // that every view reads in the same font.
+    auto addTraits = [&](const QString& name, const QRect& box, const CaptionLabel* heading) {
+        auto* traits = new ScrollingCaption(name, page);
+        traits->setGeometry(box);
+        traits->setFont(dialogFont);
+        traits->setAccessibleName(CaptionLabel::shownText(heading->caption()));
         traits->hide();
         return traits;
     };
-    lblPositiveTraits = addTraits(QStringLiteral("lblPositiveTraits"), Look::twipRect(3720, 2085, 7335, 1815));
-    lblNegativeTraits = addTraits(QStringLiteral("lblNegativeTraits"), Look::twipRect(3720, 1905, 7335, 2175));
+    lblPositiveTraits = addTraits(QStringLiteral("lblPositiveTraits"), Look::twipRect(3720, 2085, 7335, 1815),
+                                  page->findChild<CaptionLabel*>(QLatin1String(kDetailRows[9].headingName)));
+    lblNegativeTraits = addTraits(QStringLiteral("lblNegativeTraits"), Look::twipRect(3720, 1905, 7335, 2175),
+                                  page->findChild<CaptionLabel*>(QLatin1String(kDetailRows[10].headingName)));
 }
 
 void frmAstroTarotResult::createCardPage(QWidget* page)
@@ -335,6 +340,8 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
         FormInstance<frmSave>::get()->exec();
     });
     connect(back, &QPushButton::clicked, this, &frmAstroTarotResult::mnuBack_Click);
+    // Ctrl+S beside the access key, as desktop programs save.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, save, &QPushButton::click);
 }
 
 // ---- The reading ---------------------------------------------------------------
@@ -479,11 +486,15 @@ void frmAstroTarotResult::showCardStep(CardStep step)
 
 // ---- Trait views: their state is the links' captions ------------------------------
 
-void frmAstroTarotResult::setTraitView(LinkLabel* link, CaptionLabel* traits, bool open)
+void frmAstroTarotResult::setTraitView(LinkLabel* link, ScrollingCaption* traits, bool open)
 {
     const QString closedCaption = link == lblPositive ? positiveClosed() : negativeClosed();
     link->setCaption(open ? traitOpen() : closedCaption);
     Look::setTextColor(link, open ? Look::LightCyan : Look::LightGreen);
+    // A view that closes while its text has the focus hands it to its link,
+    // so that the keyboard stays where the person was reading.
+    if (!open && traits->hasFocus())
+        link->setFocus();
     traits->setVisible(open);
     // The open view's text is what the link now leads back from.
     link->setAccessibleDescription(open ? CaptionLabel::shownText(traits->caption()).simplified() : QString());
@@ -503,6 +514,15 @@ void frmAstroTarotResult::lblNegative_Click()
     setTraitView(lblNegative, lblNegativeTraits, opening);
     if (opening)
         setTraitView(lblPositive, lblPositiveTraits, false);
+}
+
+// Escape: the open view closes as if its link had been clicked.
+void frmAstroTarotResult::closeTraitView()
+{
+    if (lblPositive->caption() == traitOpen())
+        lblPositive_Click();
+    else if (lblNegative->caption() == traitOpen())
+        lblNegative_Click();
 }
 
 // ---- Leaving --------------------------------------------------------------------------

@@ -12,6 +12,7 @@ class QTabBar;
 class CaptionLabel;
 class ImageList;
 class LinkLabel;
+class ScrollingCaption;
 
 class frmAstroTarotResult : public QMainWindow {
     Q_OBJECT
@@ -62,7 +63,8 @@ private:
     void relateHeading(CaptionLabel* heading, CaptionLabel* value);
     void nameValuesByHeadings();
     void bringPageToFront(int page);
-    void setTraitView(LinkLabel* link, CaptionLabel* traits, bool open);
+    void setTraitView(LinkLabel* link, ScrollingCaption* traits, bool open);
+    void closeTraitView();
 
     modAstroTarot::Reading m_reading;
     // Headings and the values beside them, which a screen reader hears as one.
@@ -84,8 +86,8 @@ private:
     std::array<CaptionLabel*, 9> lblSunSignDetails{};
     LinkLabel* lblPositive = nullptr;
     LinkLabel* lblNegative = nullptr;
-    CaptionLabel* lblPositiveTraits = nullptr;
-    CaptionLabel* lblNegativeTraits = nullptr;
+    ScrollingCaption* lblPositiveTraits = nullptr;
+    ScrollingCaption* lblNegativeTraits = nullptr;
 
     QLabel* picArcana = nullptr;
     CaptionLabel* lblCardName = nullptr;

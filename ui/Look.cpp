@@ -105,6 +105,18 @@ void installLook()
     QPixmapCache::setCacheLimit(0);
     if (!dynamic_cast<FocusMarkingStyle*>(QApplication::style()))
         QApplication::setStyle(new FocusMarkingStyle);
+    // Message boxes without an owner window, such as the one a second copy
+    // shows, take the application's icon.
+    QApplication::setWindowIcon(programIcon());
+}
+
+const QIcon& programIcon()
+{
+    // Loading the icon from its SVG again for each new window cost more than
+    // anything else in setting a window up. Kept until the process ends,
+    // never destroyed after the application object.
+    static const QIcon* const icon = new QIcon(QStringLiteral(":/assets/icon/quillora.svg"));
+    return *icon;
 }
 
 void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips)
@@ -112,11 +124,7 @@ void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int
     Accessibility::install();
     window->setObjectName(objectName);
     window->setWindowTitle(windowTitle());
-    // One icon for every window: loading it from its SVG again for each new
-    // window cost more than anything else in setting a window up. Kept until
-    // the process ends, never destroyed after the application object.
-    static const QIcon* const icon = new QIcon(QStringLiteral(":/assets/icon/quillora.svg"));
-    window->setWindowIcon(*icon);
+    window->setWindowIcon(programIcon());
     window->setFont(verdana(8.25));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Background);

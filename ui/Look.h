@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 
 class QWidget;
@@ -33,9 +34,12 @@ QFont verdana(double pointSize, int style = Regular);
 QFont dialogFont();
 
 // Once per program: makes Verdana resolve to a free look-alike where it is not
-// installed, sets the style's caches to suit windows that come and go, and
-// has the style mark the focused control plainly.
+// installed, sets the style's caches to suit windows that come and go, has
+// the style mark the focused control plainly, and gives the program its icon.
 void installLook();
+
+// The program's icon, which every window and message box carries.
+const QIcon& programIcon();
 
 // A fixed-size program window: title, icon, background, default font, and the
 // client area given in twips. A main window needs its central widget first.

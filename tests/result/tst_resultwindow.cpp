@@ -2,6 +2,7 @@
 // views and the tabs.
 #include <QDir>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
 #include "ui/LinkLabel.h"
+#include "ui/ScrollingCaption.h"
 
 using namespace modAstroTarot;
 
@@ -20,8 +22,11 @@ namespace {
 
 QString caption(QWidget* window, const QString& label)
 {
-    auto* found = child<CaptionLabel>(window, label);
-    return found ? found->caption() : QStringLiteral("<no %1>").arg(label);
+    if (auto* found = child<CaptionLabel>(window, label))
+        return found->caption();
+    if (auto* found = child<ScrollingCaption>(window, label))
+        return found->caption();
+    return QStringLiteral("<no %1>").arg(label);
 }
 
 // True when `picture` shows the picture at `position` of the image list.
@@ -76,6 +81,9 @@ private slots:
     void cardWalk();
     void traitViews_data();
     void traitViews();
+    void traitTextsKeepOneFontAndScroll_data();
+    void traitTextsKeepOneFontAndScroll();
+    void longestTraitTextScrollsByWheelAndKeys();
     void stateSurvivesTabSwitching();
     void reportWindowIsModal();
     void reportOfTheReading_data();
@@ -254,7 +262,7 @@ void ResultWindowTest::cardWalk()
 
 void ResultWindowTest::traitViews_data()
 {
-    QTest::addColumn<QString>("clicks"); // P for lblPositive, N for lblNegative
+    QTest::addColumn<QString>("clicks"); // P for lblPositive, N for lblNegative, E for Escape
     QTest::addColumn<QString>("state");  // main, positive or negative
 
     QTest::newRow("open positive") << "P" << "positive";
@@ -264,6 +272,10 @@ void ResultWindowTest::traitViews_data()
     QTest::newRow("negative, closed again") << "NN" << "main";
     QTest::newRow("positive replaces negative") << "NP" << "positive";
     QTest::newRow("positive, negative, closed") << "PNN" << "main";
+    QTest::newRow("Escape closes positive") << "PE" << "main";
+    QTest::newRow("Escape closes negative") << "PNE" << "main";
+    QTest::newRow("Escape with nothing open") << "E" << "main";
+    QTest::newRow("Escape, then open again") << "NEP" << "positive";
 }
 
 void ResultWindowTest::traitViews()
@@ -275,8 +287,14 @@ void ResultWindowTest::traitViews()
     QVERIFY(result);
     auto* positive = child<LinkLabel>(result, "lblPositive");
     auto* negative = child<LinkLabel>(result, "lblNegative");
-    for (QChar click : clicks)
-        QTest::mouseClick(click == 'P' ? positive : negative, Qt::LeftButton);
+    result->activateWindow();
+    QTRY_VERIFY(result->isActiveWindow());
+    for (QChar click : clicks) {
+        if (click == 'E')
+            QTest::keyClick(result, Qt::Key_Escape);
+        else
+            QTest::mouseClick(click == 'P' ? positive : negative, Qt::LeftButton);
+    }
 
     const QString back = "Click Here To Go Back To Main Screen";
     const bool positiveOpen = state == "positive";
@@ -293,6 +311,112 @@ void ResultWindowTest::traitViews()
         QVERIFY(!box.intersects(positive->geometry()));
         QVERIFY(!box.intersects(negative->geometry()));
     }
+}
+
+namespace {
+
+struct SignDate {
+    const char* sign;
+    const char* month;
+};
+// A date well inside each sign.
+constexpr std::array<SignDate, 12> kSignDates = {{
+    {"Aries", "April"},      {"Taurus", "May"},    {"Gemini", "June"},      {"Cancer", "July"},
+    {"Leo", "August"},       {"Virgo", "September"}, {"Libra", "October"}, {"Scorpio", "November"},
+    {"Sagittarius", "December"}, {"Capricorn", "January"}, {"Aquarius", "February"}, {"Pisces", "March"},
+}};
+
+// Scrolls the view with Page Down until it moves no further; true when its
+// text's last line is then inside the box.
+bool pageToTheEnd(ScrollingCaption* view)
+{
+    view->setFocus();
+    QScrollBar* bar = view->verticalScrollBar();
+    for (int previous = -1; bar->value() != previous;) {
+        previous = bar->value();
+        QTest::keyClick(view, Qt::Key_PageDown);
+    }
+    const QWidget* text = view->textLabel();
+    return text->mapTo(view->viewport(), QPoint(0, text->height())).y() <= view->viewport()->height();
+}
+
+} // namespace
+
+void ResultWindowTest::traitTextsKeepOneFontAndScroll_data()
+{
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("month");
+    for (const SignDate& date : kSignDates)
+        QTest::newRow(date.sign) << date.sign << date.month;
+}
+
+// Every view of every sign reads in the same font, shows its whole text and
+// can be scrolled to its last line; no long text is made smaller to fit.
+void ResultWindowTest::traitTextsKeepOneFontAndScroll()
+{
+    QFETCH(QString, sign);
+    QFETCH(QString, month);
+
+    frmAstroTarotResult* result = showReading(month, 1, 1990, 2);
+    QVERIFY(result);
+    QCOMPARE(caption(result, "lblSunSign"), sign);
+    result->activateWindow();
+    QTRY_VERIFY(result->isActiveWindow());
+    const QFont designed = Look::dialogFont();
+    for (const char* link : {"lblPositive", "lblNegative"}) {
+        QTest::mouseClick(child<LinkLabel>(result, link), Qt::LeftButton);
+        auto* view = child<ScrollingCaption>(result, QString::fromLatin1(link) + "Traits");
+        QVERIFY(view->isVisible());
+        const QLabel* text = view->textLabel();
+        QCOMPARE(text->font().pointSizeF(), designed.pointSizeF());
+        QCOMPARE(text->font().family(), designed.family());
+        QCOMPARE(text->text(), CaptionLabel::shownText(view->caption()));
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QVERIFY2(pageToTheEnd(view), link);
+    }
+}
+
+void ResultWindowTest::longestTraitTextScrollsByWheelAndKeys()
+{
+    const SignDate* longest = nullptr;
+    std::size_t longestSize = 0;
+    for (const SignDate& date : kSignDates) {
+        const SignProfile profile = LoadSignProfile(date.sign);
+        if (profile.PositiveTraits.size() > longestSize) {
+            longest = &date;
+            longestSize = profile.PositiveTraits.size();
+        }
+    }
+    frmAstroTarotResult* result = showReading(longest->month, 1, 1990, 2);
+    QVERIFY(result);
+    result->activateWindow();
+    QTRY_VERIFY(result->isActiveWindow());
+    QTest::mouseClick(child<LinkLabel>(result, "lblPositive"), Qt::LeftButton);
+    auto* view = child<ScrollingCaption>(result, "lblPositiveTraits");
+    QScrollBar* bar = view->verticalScrollBar();
+    // Without a text longer than its box there would be nothing to scroll.
+    QVERIFY2(bar->maximum() > 0, longest->sign);
+
+    QWidget* viewport = view->viewport();
+    const QPoint middle = viewport->rect().center();
+    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QVERIFY(bar->value() > 0);
+
+    bar->setValue(0);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QVERIFY(bar->value() > 0);
+    QVERIFY(pageToTheEnd(view));
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(view, Qt::Key_PageUp);
+    QVERIFY(bar->value() < bar->maximum());
+
+    // Escape from inside the view closes it and leaves the focus on its link.
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(result, "lblPositive"));
 }
 
 void ResultWindowTest::stateSurvivesTabSwitching()
