@@ -40,8 +40,10 @@ QAction* AddFileMenu(QMainWindow* window, const QString& commandName, const QStr
     file->addSeparator()->setObjectName(separatorName);
     QAction* exit = file->addAction(QObject::tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
-    // Ctrl+Q, as in every desktop program; the menu shows it beside the command.
-    exit->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q, as in every desktop program; the menu shows it beside the
+    // command. Spelt out, since some platforms bind no keys to the standard
+    // Quit.
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     QObject::connect(exit, &QAction::triggered, window, &QWidget::close);
     return command;
 }

@@ -124,6 +124,15 @@ QList<Window> Desktop::windows(qint64 pid) const
     return found;
 }
 
+bool Desktop::carriesIcon(const Window& window) const
+{
+    bool ok = false;
+    // xprop (x11-utils) prints the property's pixels, or "not found".
+    const QByteArray icon = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_ICON")},
+                                &ok);
+    return ok && icon.contains("_NET_WM_ICON(CARDINAL) = ");
+}
+
 std::optional<Window> Desktop::find(qint64 pid, WindowKind kind) const
 {
     for (const Window& window : windows(pid)) {

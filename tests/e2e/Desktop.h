@@ -53,6 +53,9 @@ public:
     std::optional<Window> waitFor(qint64 pid, WindowKind kind, int deadlineMs = kDeadlineMs) const;
     bool waitUntilGone(qint64 pid, WindowKind kind) const;
 
+    // True when the window hands the window manager an icon to show.
+    bool carriesIcon(const Window& window) const;
+
     bool focus(const Window& window) const;
     bool key(const QString& keys) const;
     bool type(const QString& text) const;

@@ -281,7 +281,9 @@ void EndToEndTest::secondCopyIsRefusedWhileTheFirstRuns()
     QVERIFY2(input, "the first copy showed no input window");
 
     Copy& second = start(person);
-    QVERIFY2(waitFor(second, WindowKind::MessageBox), "the second copy showed no message box");
+    const std::optional<Window> message = waitFor(second, WindowKind::MessageBox);
+    QVERIFY2(message, "the second copy showed no message box");
+    QVERIFY2(m_desktop->carriesIcon(*message), "the second copy's message box has no icon");
     QVERIFY2(!m_desktop->find(second.pid(), WindowKind::Input), "the second copy opened an input window");
     QVERIFY2(second.isRunning(), "the second copy did not wait for its message box to be answered");
     STEP(answerMessageBox(second, QStringLiteral("already-running")));

@@ -1,0 +1,167 @@
+// The standard shortcuts beside the access keys, pressed as a person presses
+// them on each window: what each one does, and that the menus show them.
+#include <QAction>
+#include <QFileDialog>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/ModalAnswers.h"
+#include "support/ReadingDriver.h"
+
+namespace {
+
+// The window a shortcut is pressed on.
+enum class On { InputWindow, ResultWindow, ReportWindow };
+
+// Presses `keys` on `window` once it is the active window.
+void press(QWidget* window, const QKeySequence& keys)
+{
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    const QKeyCombination combination = keys[0];
+    QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
+}
+
+// What a person sees happen, in words a table can hold.
+struct Outcome {
+    QStringList seen;
+
+    void add(const QString& what) { seen << what; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(On)
+
+class ShortcutsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Look::installLook(); }
+    void cleanup()
+    {
+        frmSave::SetPrinterTargetForTests({});
+        closeAllWindows(m_ends);
+    }
+
+    void shortcutDoesWhatItsCommandDoes_data();
+    void shortcutDoesWhatItsCommandDoes();
+    void exitShowsItsShortcut_data();
+    void exitShowsItsShortcut();
+
+private:
+    // Presses the keys on the window and tells what happened.
+    QStringList pressOn(On window, const QKeySequence& keys);
+    QStringList pressOnReportWindow(const QKeySequence& keys);
+
+    ProgramEnds m_ends;
+    QTemporaryDir m_scratch;
+};
+
+void ShortcutsTest::shortcutDoesWhatItsCommandDoes_data()
+{
+    QTest::addColumn<On>("window");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QStringList>("outcome");
+
+    QTest::newRow("input, Ctrl+O opens a saved reading")
+        << On::InputWindow << QKeySequence("Ctrl+O") << QStringList{"file dialog: Select the source file"};
+    QTest::newRow("input, Ctrl+Q ends the program") << On::InputWindow << QKeySequence("Ctrl+Q")
+                                                    << QStringList{"program ended"};
+    QTest::newRow("result, Ctrl+S shows the report window")
+        << On::ResultWindow << QKeySequence("Ctrl+S") << QStringList{"report window", "tab 1"};
+    QTest::newRow("result, Ctrl+Q ends the program") << On::ResultWindow << QKeySequence("Ctrl+Q")
+                                                     << QStringList{"program ended"};
+    QTest::newRow("result, Ctrl+Tab: next page") << On::ResultWindow << QKeySequence("Ctrl+Tab")
+                                                 << QStringList{"tab 2"};
+    QTest::newRow("result, Ctrl+PgDown: next page") << On::ResultWindow << QKeySequence("Ctrl+PgDown")
+                                                    << QStringList{"tab 2"};
+    QTest::newRow("result, Ctrl+Shift+Tab: previous page, round to the last")
+        << On::ResultWindow << QKeySequence("Ctrl+Shift+Backtab") << QStringList{"tab 4"};
+    QTest::newRow("result, Ctrl+PgUp: previous page, round to the last")
+        << On::ResultWindow << QKeySequence("Ctrl+PgUp") << QStringList{"tab 4"};
+    QTest::newRow("report, Ctrl+S saves the reading")
+        << On::ReportWindow << QKeySequence("Ctrl+S") << QStringList{"file dialog: Quillora"};
+    QTest::newRow("report, Ctrl+P prints the report") << On::ReportWindow << QKeySequence("Ctrl+P")
+                                                      << QStringList{"printed"};
+}
+
+void ShortcutsTest::shortcutDoesWhatItsCommandDoes()
+{
+    QFETCH(On, window);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QStringList, outcome);
+
+    QCOMPARE(pressOn(window, keys), outcome);
+}
+
+QStringList ShortcutsTest::pressOn(On window, const QKeySequence& keys)
+{
+    if (window == On::ReportWindow)
+        return pressOnReportWindow(keys);
+
+    Outcome outcome;
+    ModalAnswers answers;
+    answers.answerNext<frmSave>([&outcome](frmSave*) { outcome.add("report window"); });
+    QWidget* shown = window == On::InputWindow ? static_cast<QWidget*>(openInputWindow())
+                                               : showReading("May", 9, 1980, 2);
+    if (!shown)
+        return {"no window"};
+    const QPointer<QWidget> stillShown = shown;
+    press(shown, keys);
+    QTest::qWait(50); // a shortcut that wrongly did nothing gets its chance to show
+    for (const SeenFileDialog& dialog : answers.fileDialogs)
+        outcome.add("file dialog: " + dialog.title);
+    if (m_ends.count > 0)
+        outcome.add("program ended");
+    if (stillShown && stillShown->isVisible()) {
+        if (const auto* tabs = stillShown->findChild<QTabBar*>("TS"))
+            outcome.add(QStringLiteral("tab %1").arg(tabs->currentIndex() + 1));
+    }
+    return outcome.seen;
+}
+
+QStringList ShortcutsTest::pressOnReportWindow(const QKeySequence& keys)
+{
+    const QString pdf = m_scratch.filePath("report.pdf");
+    QFile::remove(pdf);
+    frmSave::SetPrinterTargetForTests(pdf);
+    frmAstroTarotResult* result = showReading("May", 9, 1980, 2);
+    if (!result)
+        return {"no window"};
+
+    Outcome outcome;
+    ModalAnswers answers;
+    throughReportWindow(result, [&keys](frmSave* report) {
+        press(report, keys);
+        QTest::qWait(50);
+    });
+    for (const SeenFileDialog& dialog : answers.fileDialogs)
+        outcome.add("file dialog: " + dialog.title);
+    if (QFileInfo(pdf).size() > 0)
+        outcome.add("printed");
+    return outcome.seen;
+}
+
+void ShortcutsTest::exitShowsItsShortcut_data()
+{
+    QTest::addColumn<On>("window");
+    QTest::newRow("input window") << On::InputWindow;
+    QTest::newRow("result window") << On::ResultWindow;
+}
+
+void ShortcutsTest::exitShowsItsShortcut()
+{
+    QFETCH(On, window);
+    QWidget* shown = window == On::InputWindow ? static_cast<QWidget*>(openInputWindow())
+                                               : showReading("May", 9, 1980, 2);
+    QVERIFY(shown);
+    auto* exit = shown->findChild<QAction*>("mnuExit");
+    QVERIFY(exit);
+    QCOMPARE(exit->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(exit->text(), "E&xit");
+}
+
+QTEST_MAIN(ShortcutsTest)
+#include "tst_shortcuts.moc"
