@@ -1,0 +1,222 @@
+// Every window on a screen of 1280 × 1024 pixels at twice the usual scale
+// (640 × 512 to the program, set by small-screen.json): the ones too large for
+// it open as large as the screen allows, with all their controls in reach by
+// scrolling and laid out as designed; the ones that fit are left as designed.
+#include <QScreen>
+#include <QScrollArea>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "links/frmAbout.h"
+#include "support/ModalAnswers.h"
+#include "support/ReadingDriver.h"
+
+namespace {
+
+using WindowCheck = std::function<void(QWidget*)>;
+
+// Opens the window as the program does and runs `check` while it is up.
+void withWindowOpen(const QString& name, const WindowCheck& check)
+{
+    bool checked = false;
+    const WindowCheck checkOnce = [&checked, check](QWidget* window) {
+        checked = true;
+        check(window);
+    };
+    if (name == "frmMain") {
+        checkOnce(openInputWindow());
+    } else if (name == "frmAstroTarotResult") {
+        frmAstroTarotResult* result = showReading(QStringLiteral("March"), 21, 1990, 1);
+        QVERIFY(result && QTest::qWaitForWindowExposed(result));
+        checkOnce(result);
+    } else if (name == "frmSave") {
+        frmAstroTarotResult* result = showReading(QStringLiteral("March"), 21, 1990, 1);
+        QVERIFY(result);
+        ModalAnswer<frmSave> person(checkOnce);
+        QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
+        QVERIFY(person.answered());
+    } else if (name == "frmAbout") {
+        ModalAnswer<frmAbout> person(checkOnce);
+        ShowAboutBox();
+        QVERIFY(person.answered());
+    }
+    QVERIFY2(checked, qPrintable(name));
+}
+
+// The same window as built, never shown: the design to compare with.
+std::unique_ptr<QWidget> designed(const QString& name)
+{
+    if (name == "frmMain")
+        return std::make_unique<frmMain>();
+    if (name == "frmAstroTarotResult")
+        return std::make_unique<frmAstroTarotResult>();
+    if (name == "frmSave")
+        return std::make_unique<frmSave>();
+    return std::make_unique<frmAbout>();
+}
+
+QScrollArea* scrollArea(QWidget* window)
+{
+    return window->findChild<QScrollArea*>();
+}
+
+// Where the controls lie: a main window's central widget, a dialog itself, or
+// what a scroll area holds.
+QWidget* client(QWidget* window)
+{
+    if (QScrollArea* scroll = scrollArea(window))
+        return scroll->widget();
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        return main->centralWidget();
+    return window;
+}
+
+// Every named widget's place within the client area.
+QMap<QString, QPoint> places(QWidget* window)
+{
+    QWidget* area = client(window);
+    QMap<QString, QPoint> found;
+    for (QWidget* widget : area->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+            found.insert(widget->objectName(), widget->mapTo(area, QPoint()));
+    }
+    return found;
+}
+
+QRect onScreen(const QWidget* widget)
+{
+    return {widget->mapToGlobal(QPoint()), widget->size()};
+}
+
+// Scrolls to the control, as the area does when it takes the focus, and tells
+// whether all of it is then in view.
+bool inReach(QWidget* window, QWidget* control)
+{
+    QWidget* view = window;
+    if (QScrollArea* scroll = scrollArea(window)) {
+        scroll->ensureWidgetVisible(control, 0, 0);
+        view = scroll->viewport();
+    }
+    return onScreen(view).contains(onScreen(control)) && window->screen()->availableGeometry().contains(onScreen(control));
+}
+
+} // namespace
+
+class SmallScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { closeAllWindows(m_ends); }
+
+    void windows_data();
+    void screenIsSmall();
+    void fitsTheScreen_data() { windows_data(); }
+    void fitsTheScreen();
+    void controlsInReach_data() { windows_data(); }
+    void controlsInReach();
+    void layoutAsDesigned_data() { windows_data(); }
+    void layoutAsDesigned();
+    void offersNoMaximise_data() { windows_data(); }
+    void offersNoMaximise();
+
+private:
+    ProgramEnds m_ends;
+};
+
+void SmallScreensTest::initTestCase()
+{
+    Look::installLook();
+}
+
+void SmallScreensTest::windows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<bool>("minimises");
+    QTest::addColumn<QStringList>("controls");
+    QTest::newRow("input") << "frmMain" << QSize(395, 411) << false << false
+                           << QStringList{"txtName", "cboMonth", "cboYear", "cboTarotCards", "cmdOpen", "cmdCalculate"};
+    QTest::newRow("result") << "frmAstroTarotResult" << QSize(777, 490) << true << true
+                            << QStringList{"lblPositive", "lblNegative", "cmdSave", "cmdBack"};
+    QTest::newRow("report") << "frmSave" << QSize(515, 520) << true << false
+                            << QStringList{"Label14", "RTB", "cmdSave", "cmdPrint", "lblFullBrand"};
+    QTest::newRow("about") << "frmAbout" << QSize(489, 212) << false << false
+                           << QStringList{"cmdOK", "lblHomePage", "lblCobrand"};
+}
+
+// The windows below are tested at the size the bug was seen at.
+void SmallScreensTest::screenIsSmall()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(640, 512));
+}
+
+void SmallScreensTest::fitsTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, clientSize);
+    QFETCH(bool, scrolls);
+    withWindowOpen(window, [&](QWidget* shown) {
+        const QRect area = shown->screen()->availableGeometry();
+        const QRect frame = shown->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 frame %2,%3 %4x%5")
+                                                      .arg(window).arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())));
+        QCOMPARE(client(shown)->size(), clientSize);
+        QScrollArea* scroll = scrollArea(shown);
+        QCOMPARE(scroll != nullptr, scrolls);
+        if (!scroll)
+            return;
+        // As large as needed in each direction: the whole area, or no more
+        // than the client needs.
+        const QSize view = scroll->viewport()->size();
+        QVERIFY(frame.width() == area.width() || view.width() == clientSize.width());
+        QVERIFY(frame.height() == area.height() || view.height() == clientSize.height());
+        QVERIFY(view.width() <= clientSize.width() && view.height() <= clientSize.height());
+    });
+}
+
+void SmallScreensTest::controlsInReach()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, controls);
+    withWindowOpen(window, [&](QWidget* shown) {
+        for (const QString& name : controls) {
+            auto* control = child<QWidget>(shown, name);
+            QVERIFY2(control && control->isVisible(), qPrintable(name));
+            QVERIFY2(inReach(shown, control), qPrintable(name));
+        }
+    });
+}
+
+// Nothing moved within the client area, whether it scrolls or not.
+void SmallScreensTest::layoutAsDesigned()
+{
+    QFETCH(QString, window);
+    const std::unique_ptr<QWidget> design = designed(window);
+    const QMap<QString, QPoint> expected = places(design.get());
+    QVERIFY(expected.size() > 3);
+    withWindowOpen(window, [&](QWidget* shown) {
+        const QMap<QString, QPoint> actual = places(shown);
+        for (auto place = expected.cbegin(); place != expected.cend(); ++place)
+            QVERIFY2(actual.value(place.key(), QPoint(-1000, -1000)) == place.value(), qPrintable(place.key()));
+    });
+}
+
+// The window manager decides, from the hints: none offers to maximise a window
+// of fixed size.
+void SmallScreensTest::offersNoMaximise()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, minimises);
+    withWindowOpen(window, [&](QWidget* shown) {
+        QCOMPARE(shown->minimumSize(), shown->maximumSize());
+        QVERIFY(!(shown->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(bool(shown->windowFlags() & Qt::WindowMinimizeButtonHint), minimises);
+    });
+}
+
+QTEST_MAIN(SmallScreensTest)
+#include "tst_smallscreens.moc"
