@@ -1,7 +1,7 @@
-// Every window on a screen of 1280 × 1024 pixels at twice the usual scale
-// (640 × 512 to the program, set by small-screen.json): the ones too large for
-// it open as large as the screen allows, with all their controls in reach by
-// scrolling and laid out as designed; the ones that fit are left as designed.
+// Every window on the screen this run was given (screens/*.json): a window
+// too large for it opens as large as the screen allows, with all its controls
+// in reach by scrolling and laid out as designed; a window that fits is left
+// as designed, with no scroll area.
 #include <QScreen>
 #include <QScrollArea>
 #include <QtTest>
@@ -84,21 +84,55 @@ QMap<QString, QPoint> places(QWidget* window)
     return found;
 }
 
+// The logical size of each screen the test runs on.
+const QMap<QString, QSize> kScreenSizes = {
+    {"plain", QSize(800, 600)}, // 800 × 600 pixels at the usual scale
+    {"small", QSize(640, 512)}, // 1280 × 1024 at twice the scale
+    {"tiny", QSize(400, 300)},  // 800 × 600 at twice the scale
+};
+
+QString screenName()
+{
+    return QGuiApplication::primaryScreen()->name();
+}
+
 QRect onScreen(const QWidget* widget)
 {
     return {widget->mapToGlobal(QPoint()), widget->size()};
 }
 
-// Scrolls to the control, as the area does when it takes the focus, and tells
-// whether all of it is then in view.
+// True when the control is in view and on the screen: whole, or in part in
+// each direction where it is larger than the view (a report box larger than
+// the view shows its text cursor, say).
+bool inView(QWidget* window, QWidget* control)
+{
+    const QScrollArea* scroll = scrollArea(window);
+    const QWidget* view = scroll ? scroll->viewport() : window;
+    const QRect seen = onScreen(view).intersected(onScreen(control));
+    const QSize whole = control->size();
+    const QSize room = view->size();
+    return !seen.isEmpty() && (seen.width() == whole.width() || whole.width() > room.width())
+           && (seen.height() == whole.height() || whole.height() > room.height())
+           && window->screen()->availableGeometry().contains(seen);
+}
+
+// Scrolls to the control as a person would, and tells whether it is then in view.
 bool inReach(QWidget* window, QWidget* control)
 {
-    QWidget* view = window;
-    if (QScrollArea* scroll = scrollArea(window)) {
+    if (QScrollArea* scroll = scrollArea(window))
         scroll->ensureWidgetVisible(control, 0, 0);
-        view = scroll->viewport();
+    return inView(window, control);
+}
+
+// The controls Tab goes through, in order.
+QStringList tabOrder(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) && widget->isEnabled())
+            names << widget->objectName();
     }
-    return onScreen(view).contains(onScreen(control)) && window->screen()->availableGeometry().contains(onScreen(control));
+    return names;
 }
 
 } // namespace
@@ -111,13 +145,15 @@ private slots:
     void cleanup() { closeAllWindows(m_ends); }
 
     void windows_data();
-    void screenIsSmall();
+    void screenAsConfigured();
     void fitsTheScreen_data() { windows_data(); }
     void fitsTheScreen();
     void controlsInReach_data() { windows_data(); }
     void controlsInReach();
     void layoutAsDesigned_data() { windows_data(); }
     void layoutAsDesigned();
+    void tabWalksTheDesignedOrder_data() { windows_data(); }
+    void tabWalksTheDesignedOrder();
     void offersNoMaximise_data() { windows_data(); }
     void offersNoMaximise();
 
@@ -134,30 +170,32 @@ void SmallScreensTest::windows_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("clientSize");
-    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<QStringList>("scrollsOn");
     QTest::addColumn<bool>("minimises");
     QTest::addColumn<QStringList>("controls");
-    QTest::newRow("input") << "frmMain" << QSize(395, 411) << false << false
+    QTest::newRow("input") << "frmMain" << QSize(395, 411) << QStringList{"tiny"} << false
                            << QStringList{"txtName", "cboMonth", "cboYear", "cboTarotCards", "cmdOpen", "cmdCalculate"};
-    QTest::newRow("result") << "frmAstroTarotResult" << QSize(777, 490) << true << true
+    QTest::newRow("result") << "frmAstroTarotResult" << QSize(777, 490) << QStringList{"small", "tiny"} << true
                             << QStringList{"lblPositive", "lblNegative", "cmdSave", "cmdBack"};
-    QTest::newRow("report") << "frmSave" << QSize(515, 520) << true << false
+    QTest::newRow("report") << "frmSave" << QSize(515, 520) << QStringList{"small", "tiny"} << false
                             << QStringList{"Label14", "RTB", "cmdSave", "cmdPrint", "lblFullBrand"};
-    QTest::newRow("about") << "frmAbout" << QSize(489, 212) << false << false
+    QTest::newRow("about") << "frmAbout" << QSize(489, 212) << QStringList{"tiny"} << false
                            << QStringList{"cmdOK", "lblHomePage", "lblCobrand"};
 }
 
-// The windows below are tested at the size the bug was seen at.
-void SmallScreensTest::screenIsSmall()
+// The platform read the screen this run names: the rows' expectations hold for it.
+void SmallScreensTest::screenAsConfigured()
 {
-    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(640, 512));
+    QVERIFY2(kScreenSizes.contains(screenName()), qPrintable(screenName()));
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), kScreenSizes.value(screenName()));
 }
 
 void SmallScreensTest::fitsTheScreen()
 {
     QFETCH(QString, window);
     QFETCH(QSize, clientSize);
-    QFETCH(bool, scrolls);
+    QFETCH(QStringList, scrollsOn);
+    const bool scrolls = scrollsOn.contains(screenName());
     withWindowOpen(window, [&](QWidget* shown) {
         const QRect area = shown->screen()->availableGeometry();
         const QRect frame = shown->frameGeometry();
@@ -202,6 +240,25 @@ void SmallScreensTest::layoutAsDesigned()
         const QMap<QString, QPoint> actual = places(shown);
         for (auto place = expected.cbegin(); place != expected.cend(); ++place)
             QVERIFY2(actual.value(place.key(), QPoint(-1000, -1000)) == place.value(), qPrintable(place.key()));
+    });
+}
+
+// Tab goes from control to control as designed, and the view follows it.
+void SmallScreensTest::tabWalksTheDesignedOrder()
+{
+    QFETCH(QString, window);
+    const QStringList order = tabOrder(designed(window).get());
+    QVERIFY(order.size() > 1);
+    withWindowOpen(window, [&](QWidget* shown) {
+        QCOMPARE(tabOrder(shown), order);
+        shown->activateWindow();
+        QTRY_VERIFY(shown->focusWidget());
+        for (qsizetype step = 0; step < order.size(); ++step) {
+            const qsizetype from = order.indexOf(shown->focusWidget()->objectName());
+            QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(shown->focusWidget()->objectName(), order.at((from + 1) % order.size()));
+            QVERIFY2(inView(shown, shown->focusWidget()), qPrintable(order.at((from + 1) % order.size())));
+        }
     });
 }
 
