@@ -139,6 +139,8 @@ void showCentred(QWidget* window)
     window->adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
+        // Moved before FitToScreen makes the native window: the window system
+        // then places the frame, not the client area, at this point.
         window->move(area.center() - window->rect().center());
         FitToScreen(window, area);
     }

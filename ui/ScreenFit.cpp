@@ -11,8 +11,9 @@ namespace {
 
 const QString kScrollAreaName = QStringLiteral("scrClient");
 
-// The window system's frame around the window. Some systems tell it only once
-// the window is on screen: there it counts as none.
+// The window system's frame around the window, known once the native window
+// exists. Some systems tell it only once the window is on screen: there it
+// counts as none.
 QMargins frameMargins(QWidget* window)
 {
     window->winId();
@@ -45,9 +46,8 @@ QScrollArea* newScrollArea(QWidget* window)
 }
 
 // A main window's controls lie on its central widget.
-void scrollCentralWidget(QMainWindow* window)
+void scrollCentralWidget(QMainWindow* window, QScrollArea* scroll)
 {
-    QScrollArea* scroll = newScrollArea(window);
     // Moving the client into the area takes it out of the window's layout, so
     // that the area replaces it rather than deleting it.
     scroll->setWidget(window->centralWidget());
@@ -58,14 +58,12 @@ void scrollCentralWidget(QMainWindow* window)
 // A dialog's controls lie on the dialog itself: they move onto a client of the
 // dialog's size. They stay within the same window meanwhile, which keeps the
 // tab order as it was.
-void scrollDialogControls(QWidget* window)
+void scrollDialogControls(QWidget* window, QScrollArea* scroll)
 {
-    const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QScrollArea* scroll = newScrollArea(window);
     auto* client = new QWidget(scroll);
     client->setFixedSize(window->size());
-    for (QWidget* control : controls) {
-        if (!control->isWindow())
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != scroll && !control->isWindow())
             control->setParent(client);
     }
     scroll->setWidget(client);
@@ -76,11 +74,12 @@ void scrollDialogControls(QWidget* window)
 
 QScrollArea* putClientInScrollArea(QWidget* window)
 {
+    QScrollArea* scroll = newScrollArea(window);
     if (auto* main = qobject_cast<QMainWindow*>(window))
-        scrollCentralWidget(main);
+        scrollCentralWidget(main, scroll);
     else
-        scrollDialogControls(window);
-    return window->findChild<QScrollArea*>(kScrollAreaName, Qt::FindDirectChildrenOnly);
+        scrollDialogControls(window, scroll);
+    return scroll;
 }
 
 QSize scrollBarExtents(const QScrollArea* scroll)
@@ -97,7 +96,7 @@ void FitToScreen(QWidget* window, const QRect& area)
         return;
     const QMargins frame = frameMargins(window);
     const QSize needed = window->size().grownBy(frame);
-    if (needed.boundedTo(area.size()) == needed)
+    if (needed.width() <= area.width() && needed.height() <= area.height())
         return;
     const QScrollArea* scroll = putClientInScrollArea(window);
     window->setFixedSize(fittedSize(needed, area.size(), scrollBarExtents(scroll)).shrunkBy(frame));

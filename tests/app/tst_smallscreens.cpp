@@ -25,7 +25,9 @@ void withWindowOpen(const QString& name, const WindowCheck& check)
         check(window);
     };
     if (name == "frmMain") {
-        checkOnce(openInputWindow());
+        frmMain* input = openInputWindow();
+        QVERIFY(input);
+        checkOnce(input);
     } else if (name == "frmAstroTarotResult") {
         frmAstroTarotResult* result = showReading(QStringLiteral("March"), 21, 1990, 1);
         QVERIFY(result && QTest::qWaitForWindowExposed(result));
@@ -199,9 +201,7 @@ void SmallScreensTest::fitsTheScreen()
     withWindowOpen(window, [&](QWidget* shown) {
         const QRect area = shown->screen()->availableGeometry();
         const QRect frame = shown->frameGeometry();
-        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 frame %2,%3 %4x%5")
-                                                      .arg(window).arg(frame.x()).arg(frame.y())
-                                                      .arg(frame.width()).arg(frame.height())));
+        QVERIFY(area.contains(frame));
         QCOMPARE(client(shown)->size(), clientSize);
         QScrollArea* scroll = scrollArea(shown);
         QCOMPARE(scroll != nullptr, scrolls);
@@ -254,10 +254,10 @@ void SmallScreensTest::tabWalksTheDesignedOrder()
         shown->activateWindow();
         QTRY_VERIFY(shown->focusWidget());
         for (qsizetype step = 0; step < order.size(); ++step) {
-            const qsizetype from = order.indexOf(shown->focusWidget()->objectName());
+            const QString next = order.at((order.indexOf(shown->focusWidget()->objectName()) + 1) % order.size());
             QTest::keyClick(shown->focusWidget(), Qt::Key_Tab);
-            QCOMPARE(shown->focusWidget()->objectName(), order.at((from + 1) % order.size()));
-            QVERIFY2(inView(shown, shown->focusWidget()), qPrintable(order.at((from + 1) % order.size())));
+            QCOMPARE(shown->focusWidget()->objectName(), next);
+            QVERIFY2(inView(shown, shown->focusWidget()), qPrintable(next));
         }
     });
 }
