@@ -88,5 +88,5 @@ void ShowAboutBox()
     // the person was on, get the focus back explicitly.
     const FocusReturn focusReturn;
     frmAbout about;
-    about.exec();
+    Look::execFitted(&about);
 }

@@ -337,7 +337,7 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
     QPushButton* back = AddButton(band, QStringLiteral("cmdBack"), tr("&Back"), Look::twipRect(10560, 240, 1000, 400));
     connect(save, &QPushButton::clicked, this, [this] {
         const FocusReturn focusReturn(this);
-        FormInstance<frmSave>::get()->exec();
+        Look::execFitted(FormInstance<frmSave>::get());
     });
     connect(back, &QPushButton::clicked, this, &frmAstroTarotResult::mnuBack_Click);
     // Ctrl+S beside the access key, as desktop programs save.

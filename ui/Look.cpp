@@ -1,6 +1,7 @@
 #include "ui/Look.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include "ui/Accessibility.h"
+#include "ui/ScreenFit.h"
 #include "ui/Version.h"
 
 namespace Look {
@@ -143,9 +145,21 @@ void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int
 void showCentred(QWidget* window)
 {
     window->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        // Moved before FitToScreen makes the native window: the window system
+        // then places the frame, not the client area, at this point.
+        window->move(area.center() - window->rect().center());
+        FitToScreen(window, area);
+    }
     window->show();
+}
+
+int execFitted(QDialog* dialog)
+{
+    if (const QScreen* screen = dialog->screen())
+        FitToScreen(dialog, screen->availableGeometry());
+    return dialog->exec();
 }
 
 void setTextColor(QWidget* widget, const QColor& color)

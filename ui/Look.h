@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QRect>
 
+class QDialog;
 class QWidget;
 
 namespace Look {
@@ -45,8 +46,12 @@ const QIcon& programIcon();
 // client area given in twips. A main window needs its central widget first.
 void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips);
 
-// Shows a window in the middle of the screen.
+// Shows a window in the middle of the screen; on a screen too small for it,
+// as large as fits, its controls scrolling inside.
 void showCentred(QWidget* window);
+
+// Runs a dialog modally, fitted to its screen as showCentred fits a window.
+int execFitted(QDialog* dialog);
 
 // Text colour of a label or frame, through its palette.
 void setTextColor(QWidget* widget, const QColor& color);
