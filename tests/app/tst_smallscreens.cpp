@@ -58,9 +58,11 @@ std::unique_ptr<QWidget> designed(const QString& name)
     return std::make_unique<frmAbout>();
 }
 
+// The scroll area a window too large for its screen puts its controls in; the
+// windows hold scrolling boxes of their own, such as the trait views.
 QScrollArea* scrollArea(QWidget* window)
 {
-    return window->findChild<QScrollArea*>();
+    return window->findChild<QScrollArea*>(QStringLiteral("scrClient"));
 }
 
 // Where the controls lie: a main window's central widget, a dialog itself, or
