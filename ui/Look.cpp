@@ -140,6 +140,13 @@ void showCentred(QWidget* window)
     window->show();
 }
 
+void paintAsButtonFace(QWidget* band)
+{
+    // Qt derives the text, frame shades and all from the one face colour.
+    band->setPalette(QPalette(ButtonFace));
+    band->setAutoFillBackground(true);
+}
+
 void setTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();

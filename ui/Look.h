@@ -17,6 +17,7 @@ inline const QColor LightGreen(0, 255, 0);
 inline const QColor LightCyan(0, 255, 255);
 inline const QColor Blue(0, 0, 255);
 inline const QColor FocusMark(0, 0, 128); // navy: shows on light control faces
+inline const QColor ButtonFace(240, 240, 240); // the light face of a classic desktop's buttons
 
 constexpr int twips(int value) { return value / 15; }
 inline QRect twipRect(int left, int top, int width, int height)
@@ -43,6 +44,10 @@ void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int
 
 // Shows a window in the middle of the screen.
 void showCentred(QWidget* window);
+
+// A band in the light button face, with dark text and shades of its own:
+// the blue links on it read on a dark desktop scheme as on a light one.
+void paintAsButtonFace(QWidget* band);
 
 // Text colour of a label or frame, through its palette.
 void setTextColor(QWidget* widget, const QColor& color);
