@@ -147,6 +147,14 @@ void paintAsButtonFace(QWidget* band)
     band->setAutoFillBackground(true);
 }
 
+void paintAsPaper(QWidget* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, White);
+    palette.setColor(QPalette::Text, Black);
+    box->setPalette(palette);
+}
+
 void setTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();

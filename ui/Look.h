@@ -12,6 +12,7 @@ namespace Look {
 
 inline const QColor Background(210, 94, 49);
 inline const QColor White(255, 255, 255);
+inline const QColor Black(0, 0, 0);
 inline const QColor Yellow(255, 255, 0);
 inline const QColor LightGreen(0, 255, 0);
 inline const QColor LightCyan(0, 255, 255);
@@ -48,6 +49,10 @@ void showCentred(QWidget* window);
 // A band in the light button face, with dark text and shades of its own:
 // the blue links on it read on a dark desktop scheme as on a light one.
 void paintAsButtonFace(QWidget* band);
+
+// A text box as a page of paper, white with black text whatever the desktop's
+// scheme, as a document is shown before it is printed.
+void paintAsPaper(QWidget* box);
 
 // Text colour of a label or frame, through its palette.
 void setTextColor(QWidget* widget, const QColor& color);
