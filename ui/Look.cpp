@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -127,6 +128,11 @@ void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         main->centralWidget()->setFixedSize(client);
         main->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // The menu bar lies on the orange too; the desktop's menu text, pale
+        // on a dark scheme, would hardly show on it.
+        QPalette menuBar = main->menuBar()->palette();
+        menuBar.setColor(QPalette::ButtonText, Black);
+        main->menuBar()->setPalette(menuBar);
     } else {
         window->setFixedSize(client);
     }
