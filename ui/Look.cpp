@@ -23,7 +23,8 @@ namespace {
 
 // The style marks the focused button, list, text box or tab with a thin
 // highlight that hardly shows on the program's orange; a dark frame inside
-// the control's light face shows wherever it stands.
+// the control's light face shows wherever it stands. On a dark desktop
+// scheme the faces are dark, and the face's own text colour shows instead.
 class FocusMarkingStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -31,10 +32,10 @@ public:
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_PanelLineEdit)
-            markFocus(option, painter);
+            markFocus(option, painter, QPalette::Base);
         // Drawn only around what has the focus: a tab's caption, say.
         if (element == PE_FrameFocusRect)
-            drawMark(option->rect.adjusted(-2, -2, 1, 1), painter, 1);
+            drawMark(option->rect.adjusted(-2, -2, 1, 1), painter, 1, markColor(option->palette, QPalette::Button));
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -42,7 +43,7 @@ public:
     {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton)
-            markFocus(option, painter);
+            markFocus(option, painter, QPalette::Button);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -50,20 +51,27 @@ public:
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox)
-            markFocus(option, painter);
+            markFocus(option, painter, QPalette::Button);
     }
 
 private:
-    static void markFocus(const QStyleOption* option, QPainter* painter)
+    static QColor markColor(const QPalette& palette, QPalette::ColorRole face)
     {
-        if (option->state & State_HasFocus)
-            drawMark(option->rect.adjusted(2, 2, -3, -3), painter, 2);
+        if (palette.color(face).lightness() >= 128)
+            return FocusMark;
+        return palette.color(face == QPalette::Base ? QPalette::Text : QPalette::ButtonText);
     }
 
-    static void drawMark(const QRect& box, QPainter* painter, int width)
+    static void markFocus(const QStyleOption* option, QPainter* painter, QPalette::ColorRole face)
+    {
+        if (option->state & State_HasFocus)
+            drawMark(option->rect.adjusted(2, 2, -3, -3), painter, 2, markColor(option->palette, face));
+    }
+
+    static void drawMark(const QRect& box, QPainter* painter, int width, const QColor& color)
     {
         painter->save();
-        QPen pen(FocusMark, width);
+        QPen pen(color, width);
         pen.setJoinStyle(Qt::MiterJoin);
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);

@@ -232,6 +232,8 @@ private slots:
 
     void textsStandOut_data();
     void textsStandOut();
+    void focusMarkShows_data();
+    void focusMarkShows();
 
 private:
     QWidget* openWindow(const QString& window, int page);
@@ -318,6 +320,63 @@ void ColoursTest::textsStandOut()
              qPrintable(QStringLiteral("expected %1; %2").arg(colour.name(), seen)));
     QVERIFY2(contrast(drawn.text, drawn.background) >= minimum,
              qPrintable(QStringLiteral("below %1:1; %2").arg(minimum).arg(seen)));
+}
+
+void ColoursTest::focusMarkShows_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+
+    const std::pair<const char*, QPalette> schemes[] = {{"light", m_desktop}, {"dark", darkPalette()}};
+    const std::pair<const char*, const char*> controls[] = {
+        {"frmMain", "txtName"}, {"frmMain", "cboMonth"}, {"frmMain", "cmdCalculate"}, {"frmAstroTarotResult", "TS"}};
+    for (const auto& [scheme, desktop] : schemes)
+        for (const auto& [window, control] : controls)
+            QTest::addRow("%s %s %s", scheme, window, control) << desktop << window << control;
+}
+
+// The mark is what focusing the control changes in its picture; it must show
+// on the face it covers as any drawn part of a control should, at 3:1.
+void ColoursTest::focusMarkShows()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+
+    QApplication::setPalette(desktop);
+    QWidget* shown = openWindow(window, 0);
+    QVERIFY(shown);
+    QWidget* focused = widgetNamed(shown, control);
+    QVERIFY2(focused, qPrintable(control));
+    shown->activateWindow();
+    focused->clearFocus();
+    QTRY_VERIFY(!focused->hasFocus());
+    const QImage plain = focused->grab().toImage();
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+    const QImage marked = focused->grab().toImage();
+
+    QHash<QRgb, int> face;
+    QHash<QRgb, int> mark;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                ++face[plain.pixel(x, y)];
+                ++mark[marked.pixel(x, y)];
+            }
+        }
+    }
+    QVERIFY2(!mark.isEmpty(), "nothing marks the focus");
+    auto mostFrequent = [](const QHash<QRgb, int>& counts) {
+        return QColor(std::max_element(counts.cbegin(), counts.cend()).key());
+    };
+    const QColor faceColour = mostFrequent(face);
+    const QColor markColour = mostFrequent(mark);
+    QVERIFY2(contrast(markColour, faceColour) >= 3,
+             qPrintable(QStringLiteral("%1 mark on %2, %3:1")
+                            .arg(markColour.name(), faceColour.name())
+                            .arg(contrast(markColour, faceColour), 0, 'f', 2)));
 }
 
 QWidget* ColoursTest::openWindow(const QString& window, int page)
