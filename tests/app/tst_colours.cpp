@@ -49,6 +49,23 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
+// The most frequent of the colours `accept` takes; invalid when it takes none.
+template <typename Accept>
+QColor mostFrequent(const QHash<QRgb, int>& counts, Accept accept)
+{
+    QRgb best = 0;
+    int bestCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount && accept(QColor(it.key()))) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return bestCount ? QColor(best) : QColor();
+}
+
+const auto anyColour = [](const QColor&) { return true; };
+
 struct DrawnColours {
     QColor background;
     QColor text;
@@ -65,23 +82,13 @@ DrawnColours drawnColours(const QImage& picture, const QRect& box)
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
             ++counts[picture.pixel(x, y) | 0xff000000u];
-    auto mostFrequent = [&counts](auto accept) {
-        QRgb best = 0;
-        int bestCount = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > bestCount && accept(QColor(it.key()))) {
-                best = it.key();
-                bestCount = it.value();
-            }
-        }
-        return bestCount ? QColor(best) : QColor();
-    };
-    const QColor background = mostFrequent([](const QColor&) { return true; });
+    const QColor background = mostFrequent(counts, anyColour);
     int farthest = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         farthest = std::max(farthest, distance(QColor(it.key()), background));
     const int core = std::max(kApart, farthest - kSameColour);
-    return {background, mostFrequent([&](const QColor& colour) { return distance(colour, background) >= core; })};
+    return {background,
+            mostFrequent(counts, [&](const QColor& colour) { return distance(colour, background) >= core; })};
 }
 
 QRect spanOf(QTextEdit* box, const QString& words)
@@ -236,6 +243,7 @@ private slots:
     void focusMarkShows();
 
 private:
+    QList<std::pair<const char*, QPalette>> schemes() const { return {{"light", m_desktop}, {"dark", darkPalette()}}; }
     QWidget* openWindow(const QString& window, int page);
     static void keepPicture(const QImage& picture, const QString& window, int page);
 
@@ -271,8 +279,7 @@ void ColoursTest::textsStandOut_data()
     QTest::addColumn<double>("minimum");
     QTest::addColumn<bool>("clicked");
 
-    const std::pair<const char*, QPalette> schemes[] = {{"light", m_desktop}, {"dark", darkPalette()}};
-    for (const auto& [scheme, desktop] : schemes) {
+    for (const auto& [scheme, desktop] : schemes()) {
         for (const Row& row : kRows) {
             const QColor colour = row.desktopRole == QPalette::NoRole ? row.colour : desktop.color(row.desktopRole);
             QTest::addRow("%s %s %s%s", scheme, row.window, row.widget, qPrintable(rowDetail(row)))
@@ -328,10 +335,9 @@ void ColoursTest::focusMarkShows_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
 
-    const std::pair<const char*, QPalette> schemes[] = {{"light", m_desktop}, {"dark", darkPalette()}};
     const std::pair<const char*, const char*> controls[] = {
         {"frmMain", "txtName"}, {"frmMain", "cboMonth"}, {"frmMain", "cmdCalculate"}, {"frmAstroTarotResult", "TS"}};
-    for (const auto& [scheme, desktop] : schemes)
+    for (const auto& [scheme, desktop] : schemes())
         for (const auto& [window, control] : controls)
             QTest::addRow("%s %s %s", scheme, window, control) << desktop << window << control;
 }
@@ -368,11 +374,8 @@ void ColoursTest::focusMarkShows()
         }
     }
     QVERIFY2(!mark.isEmpty(), "nothing marks the focus");
-    auto mostFrequent = [](const QHash<QRgb, int>& counts) {
-        return QColor(std::max_element(counts.cbegin(), counts.cend()).key());
-    };
-    const QColor faceColour = mostFrequent(face);
-    const QColor markColour = mostFrequent(mark);
+    const QColor faceColour = mostFrequent(face, anyColour);
+    const QColor markColour = mostFrequent(mark, anyColour);
     QVERIFY2(contrast(markColour, faceColour) >= 3,
              qPrintable(QStringLiteral("%1 mark on %2, %3:1")
                             .arg(markColour.name(), faceColour.name())
