@@ -171,8 +171,7 @@ void frmMain::createBranding(QWidget* client)
     band->setObjectName(QStringLiteral("fraFullBrand"));
     band->setGeometry(Look::twipRect(30, 5040, 5865, 1095));
     band->setFrameShape(QFrame::Box);
-    band->setBackgroundRole(QPalette::Button);
-    band->setAutoFillBackground(true);
+    Look::paintAsButtonFace(band);
 
     // The two links lie exactly on top of each other; the fully-branded one is
     // in front until CoBrand_Randomize says otherwise.
@@ -182,10 +181,11 @@ void frmMain::createBranding(QWidget* client)
     lblFullBrand = AddCentredPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), box,
                                       linkFont(), Look::Blue, QStringLiteral("fully-branded"));
     lblCobrand->setFocusPolicy(Qt::NoFocus);
-    // Opaque, so that the one in front hides the other.
+    // Opaque, so that the one in front hides the other. Filled with the
+    // band's own face: a button role would also draw the text in the button's
+    // text colour instead of the links' blue.
     for (LinkLabel* link : {lblCobrand, lblFullBrand}) {
         link->setWordWrap(true);
-        link->setBackgroundRole(QPalette::Button);
         link->setAutoFillBackground(true);
     }
 }

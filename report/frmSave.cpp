@@ -69,6 +69,8 @@ void frmSave::addReportBox()
     RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The report's runs carry weight and colour only; the box gives the font.
     RTB->setFont(Look::verdana(9.75));
+    // The report's runs are coloured for paper; printing gives them paper too.
+    Look::paintAsPaper(RTB);
     RTB->setAccessibleName(tr("Report"));
     // Tab leaves the report for the buttons instead of being typed into it.
     RTB->setTabChangesFocus(true);
@@ -91,10 +93,7 @@ void frmSave::addBrandFrame()
     frame->setObjectName(QStringLiteral("fraFullBrand"));
     frame->setGeometry(Look::twipRect(30, 6960, 7665, 855));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
+    Look::paintAsButtonFace(frame);
 
     LinkLabel* brand = AddCentredPageLink(frame, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(),
                                           Look::twipRect(120, 165, 7425, 615),

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -24,7 +25,8 @@ namespace {
 
 // The style marks the focused button, list, text box or tab with a thin
 // highlight that hardly shows on the program's orange; a dark frame inside
-// the control's light face shows wherever it stands.
+// the control's light face shows wherever it stands. On a dark desktop
+// scheme the faces are dark, and the face's own text colour shows instead.
 class FocusMarkingStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -32,10 +34,10 @@ public:
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_PanelLineEdit)
-            markFocus(option, painter);
+            markFocus(option, painter, QPalette::Base);
         // Drawn only around what has the focus: a tab's caption, say.
         if (element == PE_FrameFocusRect)
-            drawMark(option->rect.adjusted(-2, -2, 1, 1), painter, 1);
+            drawMark(option->rect.adjusted(-2, -2, 1, 1), painter, 1, markColor(option->palette, QPalette::Button));
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -43,7 +45,7 @@ public:
     {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton)
-            markFocus(option, painter);
+            markFocus(option, painter, QPalette::Button);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -51,20 +53,27 @@ public:
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox)
-            markFocus(option, painter);
+            markFocus(option, painter, QPalette::Button);
     }
 
 private:
-    static void markFocus(const QStyleOption* option, QPainter* painter)
+    static QColor markColor(const QPalette& palette, QPalette::ColorRole face)
     {
-        if (option->state & State_HasFocus)
-            drawMark(option->rect.adjusted(2, 2, -3, -3), painter, 2);
+        if (palette.color(face).lightness() >= 128)
+            return FocusMark;
+        return palette.color(face == QPalette::Base ? QPalette::Text : QPalette::ButtonText);
     }
 
-    static void drawMark(const QRect& box, QPainter* painter, int width)
+    static void markFocus(const QStyleOption* option, QPainter* painter, QPalette::ColorRole face)
+    {
+        if (option->state & State_HasFocus)
+            drawMark(option->rect.adjusted(2, 2, -3, -3), painter, 2, markColor(option->palette, face));
+    }
+
+    static void drawMark(const QRect& box, QPainter* painter, int width, const QColor& color)
     {
         painter->save();
-        QPen pen(FocusMark, width);
+        QPen pen(color, width);
         pen.setJoinStyle(Qt::MiterJoin);
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
@@ -137,6 +146,11 @@ void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         main->centralWidget()->setFixedSize(client);
         main->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // The menu bar lies on the orange too; the desktop's menu text, pale
+        // on a dark scheme, would hardly show on it.
+        QPalette menuBar = main->menuBar()->palette();
+        menuBar.setColor(QPalette::ButtonText, Black);
+        main->menuBar()->setPalette(menuBar);
     } else {
         window->setFixedSize(client);
     }
@@ -160,6 +174,21 @@ int execFitted(QDialog* dialog)
     if (const QScreen* screen = dialog->screen())
         FitToScreen(dialog, screen->availableGeometry());
     return dialog->exec();
+}
+
+void paintAsButtonFace(QWidget* band)
+{
+    // Qt derives the text, frame shades and all from the one face colour.
+    band->setPalette(QPalette(ButtonFace));
+    band->setAutoFillBackground(true);
+}
+
+void paintAsPaper(QWidget* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, White);
+    palette.setColor(QPalette::Text, Black);
+    box->setPalette(palette);
 }
 
 void setTextColor(QWidget* widget, const QColor& color)

@@ -14,11 +14,13 @@ namespace Look {
 
 inline const QColor Background(210, 94, 49);
 inline const QColor White(255, 255, 255);
+inline const QColor Black(0, 0, 0);
 inline const QColor Yellow(255, 255, 0);
 inline const QColor LightGreen(0, 255, 0);
 inline const QColor LightCyan(0, 255, 255);
 inline const QColor Blue(0, 0, 255);
 inline const QColor FocusMark(0, 0, 128); // navy: shows on light control faces
+inline const QColor ButtonFace(240, 240, 240); // the light face of a classic desktop's buttons
 
 constexpr int twips(int value) { return value / 15; }
 inline QRect twipRect(int left, int top, int width, int height)
@@ -52,6 +54,14 @@ void showCentred(QWidget* window);
 
 // Runs a dialog modally, fitted to its screen as showCentred fits a window.
 int execFitted(QDialog* dialog);
+
+// A band in the light button face, with dark text and shades of its own:
+// the blue links on it read on a dark desktop scheme as on a light one.
+void paintAsButtonFace(QWidget* band);
+
+// A text box as a page of paper, white with black text whatever the desktop's
+// scheme, as a document is shown before it is printed.
+void paintAsPaper(QWidget* box);
 
 // Text colour of a label or frame, through its palette.
 void setTextColor(QWidget* widget, const QColor& color);

@@ -130,7 +130,7 @@ void FrmSaveTest::looksAsDesigned()
     QVERIFY(!box->document()->defaultFont().bold());
 
     auto* frame = window.findChild<QFrame*>("fraFullBrand");
-    QCOMPARE(frame->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(frame->palette().color(QPalette::Window), Look::ButtonFace);
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -11,6 +11,7 @@
 #include "links/frmAbout.h"
 #include "report/frmSave.h"
 #include "result/ImageList.h"
+#include "support/DarkPalette.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
 #include "ui/LinkLabel.h"
@@ -502,6 +503,14 @@ void ResultWindowTest::screenshots()
     if (folder.isEmpty())
         QSKIP("QUILLORA_SCREENSHOTS is not set");
     QDir().mkpath(folder);
+    // The report box is filled when the window is shown.
+    auto saveReportWindow = [&folder](const QString& file) {
+        frmSave* report = FormInstance<frmSave>::get();
+        report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+        report->grab().save(folder + file);
+    };
+
     frmMain* input = openInputWindow();
     enterReading(input, "Ada", "March", 5, 1990, 2);
     input->grab().save(folder + "/input-window.png");
@@ -513,8 +522,16 @@ void ResultWindowTest::screenshots()
         tabs->setCurrentIndex(tab);
         result->grab().save(QStringLiteral("%1/result-page-%2.png").arg(folder).arg(tab + 1));
     }
-    FormInstance<frmSave>::get()->grab().save(folder + "/report-window.png");
+    saveReportWindow("/report-window.png");
     frmAbout().grab().save(folder + "/about-box.png");
+
+    // The report window built anew on a dark desktop scheme.
+    closeAllWindows(m_ends);
+    delete FormInstance<frmSave>::ifLoaded();
+    const auto restoreScheme = qScopeGuard([scheme = QApplication::palette()] { QApplication::setPalette(scheme); });
+    QApplication::setPalette(darkPalette());
+    QVERIFY(showReading("March", 5, 1990, 2));
+    saveReportWindow("/report-window-dark.png");
 }
 
 QTEST_MAIN(ResultWindowTest)
