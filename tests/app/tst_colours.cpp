@@ -150,7 +150,7 @@ struct Row {
     QColor colour;
     double minimum;
     QPalette::ColorRole desktopRole = QPalette::NoRole; // the colour is the desktop's
-    bool clicked = false; // looked at after a click, as an open trait view's link
+    const char* clickFirst = ""; // looked at after a click on this, as an open trait view
 };
 
 const QColor kFieldGreen(0, 128, 0);
@@ -186,7 +186,8 @@ const Row kRows[] = {
     {"frmAstroTarotResult", 0, "lblSunSignDetails_6", "", Look::Yellow, 3},
     {"frmAstroTarotResult", 0, "lblPositive", "", Look::LightGreen, kGreenOnOrange},
     {"frmAstroTarotResult", 0, "lblNegative", "", Look::LightGreen, kGreenOnOrange},
-    {"frmAstroTarotResult", 0, "lblPositive", "", Look::LightCyan, 3, QPalette::NoRole, true},
+    {"frmAstroTarotResult", 0, "lblPositive", "", Look::LightCyan, 3, QPalette::NoRole, "lblPositive"},
+    {"frmAstroTarotResult", 0, "lblPositiveTraits", "", {}, 4.5, QPalette::Text, "lblPositive"},
     {"frmAstroTarotResult", 0, "lblFullBrand", "", Look::White, 3},
     {"frmAstroTarotResult", 1, "lblCardName", "", Look::White, 3},
     {"frmAstroTarotResult", 1, "lblCardDescription", "", Look::Yellow, 3},
@@ -221,8 +222,8 @@ const Row kRows[] = {
 // say it.
 QString rowDetail(const Row& row)
 {
-    if (row.clicked)
-        return QStringLiteral(" clicked");
+    if (*row.clickFirst)
+        return QStringLiteral(" after %1").arg(QLatin1String(row.clickFirst));
     if (*row.words)
         return QStringLiteral(" \"%1\"").arg(QLatin1String(row.words));
     return row.page ? QStringLiteral(" page %1").arg(row.page + 1) : QString();
@@ -245,7 +246,7 @@ private slots:
 private:
     QList<std::pair<const char*, QPalette>> schemes() const { return {{"light", m_desktop}, {"dark", darkPalette()}}; }
     QWidget* openWindow(const QString& window, int page);
-    static void keepPicture(const QImage& picture, const QString& window, int page);
+    static void keepPicture(const QImage& picture, const QString& window, int page, const QString& clicked);
 
     ProgramEnds m_ends;
     QPalette m_desktop;
@@ -277,14 +278,14 @@ void ColoursTest::textsStandOut_data()
     QTest::addColumn<QString>("words");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<double>("minimum");
-    QTest::addColumn<bool>("clicked");
+    QTest::addColumn<QString>("clickFirst");
 
     for (const auto& [scheme, desktop] : schemes()) {
         for (const Row& row : kRows) {
             const QColor colour = row.desktopRole == QPalette::NoRole ? row.colour : desktop.color(row.desktopRole);
             QTest::addRow("%s %s %s%s", scheme, row.window, row.widget, qPrintable(rowDetail(row)))
                 << desktop << row.window << row.page << row.widget << row.words << colour << row.minimum
-                << row.clicked;
+                << row.clickFirst;
         }
     }
 }
@@ -298,7 +299,7 @@ void ColoursTest::textsStandOut()
     QFETCH(QString, words);
     QFETCH(QColor, colour);
     QFETCH(double, minimum);
-    QFETCH(bool, clicked);
+    QFETCH(QString, clickFirst);
 
     QApplication::setPalette(desktop);
     QWidget* shown = openWindow(window, page);
@@ -308,12 +309,12 @@ void ColoursTest::textsStandOut()
     // Of the input window's two links on top of each other, the one looked
     // at is brought in front, as the program does for one of them at start.
     looked->raise();
-    if (clicked)
-        QTest::mouseClick(looked, Qt::LeftButton);
+    if (!clickFirst.isEmpty())
+        QTest::mouseClick(widgetNamed(shown, clickFirst), Qt::LeftButton);
 
     const QImage picture = shown->grab().toImage();
     if (desktop == darkPalette())
-        keepPicture(picture, window, page);
+        keepPicture(picture, window, page, clickFirst);
     const qreal ratio = picture.devicePixelRatio();
     const QRect box = QTransform::fromScale(ratio, ratio).mapRect(textBox(shown, looked, words));
     QVERIFY2(!box.isEmpty(), "no text box");
@@ -402,13 +403,15 @@ QWidget* ColoursTest::openWindow(const QString& window, int page)
     return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
 }
 
-void ColoursTest::keepPicture(const QImage& picture, const QString& window, int page)
+void ColoursTest::keepPicture(const QImage& picture, const QString& window, int page, const QString& clicked)
 {
     const QString folder = QStringLiteral(COLOURS_OUTPUT);
     QDir().mkpath(folder);
-    const QString name = window == QLatin1String("frmAstroTarotResult")
-                             ? QStringLiteral("%1-page-%2").arg(window).arg(page + 1)
-                             : window;
+    QString name = window == QLatin1String("frmAstroTarotResult")
+                       ? QStringLiteral("%1-page-%2").arg(window).arg(page + 1)
+                       : window;
+    if (!clicked.isEmpty())
+        name += QStringLiteral("-after-%1").arg(clicked);
     QVERIFY(picture.save(QStringLiteral("%1/%2.png").arg(folder, name)));
 }
 
