@@ -242,18 +242,18 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
     // The trait views cover the value rows, never the two link rows. Their
     // texts run long, and scroll in the box rather than shrink to fit it, so
     // that every view reads in the same font.
-    auto addTraits = [&](const QString& name, const QRect& box, const CaptionLabel* heading) {
+    auto addTraits = [&](const QString& name, const QRect& box, const DetailRow& heading) {
         auto* traits = new ScrollingCaption(name, page);
         traits->setGeometry(box);
         traits->setFont(dialogFont);
-        traits->setAccessibleName(CaptionLabel::shownText(heading->caption()));
+        traits->setAccessibleName(tr(heading.heading));
         traits->hide();
         return traits;
     };
     lblPositiveTraits = addTraits(QStringLiteral("lblPositiveTraits"), Look::twipRect(3720, 2085, 7335, 1815),
-                                  page->findChild<CaptionLabel*>(QLatin1String(kDetailRows[9].headingName)));
+                                  kDetailRows[9]);
     lblNegativeTraits = addTraits(QStringLiteral("lblNegativeTraits"), Look::twipRect(3720, 1905, 7335, 2175),
-                                  page->findChild<CaptionLabel*>(QLatin1String(kDetailRows[10].headingName)));
+                                  kDetailRows[10]);
 }
 
 void frmAstroTarotResult::createCardPage(QWidget* page)

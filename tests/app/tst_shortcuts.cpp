@@ -17,18 +17,10 @@ enum class On { InputWindow, ResultWindow, ReportWindow };
 // Presses `keys` on `window` once it is the active window.
 void press(QWidget* window, const QKeySequence& keys)
 {
-    window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
+    QVERIFY(activate(window));
     const QKeyCombination combination = keys[0];
     QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
 }
-
-// What a person sees happen, in words a table can hold.
-struct Outcome {
-    QStringList seen;
-
-    void add(const QString& what) { seen << what; }
-};
 
 } // namespace
 
@@ -101,9 +93,9 @@ QStringList ShortcutsTest::pressOn(On window, const QKeySequence& keys)
     if (window == On::ReportWindow)
         return pressOnReportWindow(keys);
 
-    Outcome outcome;
+    QStringList outcome; // what a person sees happen, in words a table can hold
     ModalAnswers answers;
-    answers.answerNext<frmSave>([&outcome](frmSave*) { outcome.add("report window"); });
+    answers.answerNext<frmSave>([&outcome](frmSave*) { outcome.append("report window"); });
     QWidget* shown = window == On::InputWindow ? static_cast<QWidget*>(openInputWindow())
                                                : showReading("May", 9, 1980, 2);
     if (!shown)
@@ -112,14 +104,14 @@ QStringList ShortcutsTest::pressOn(On window, const QKeySequence& keys)
     press(shown, keys);
     QTest::qWait(50); // a shortcut that wrongly did nothing gets its chance to show
     for (const SeenFileDialog& dialog : answers.fileDialogs)
-        outcome.add("file dialog: " + dialog.title);
+        outcome.append("file dialog: " + dialog.title);
     if (m_ends.count > 0)
-        outcome.add("program ended");
+        outcome.append("program ended");
     if (stillShown && stillShown->isVisible()) {
         if (const auto* tabs = stillShown->findChild<QTabBar*>("TS"))
-            outcome.add(QStringLiteral("tab %1").arg(tabs->currentIndex() + 1));
+            outcome.append(QStringLiteral("tab %1").arg(tabs->currentIndex() + 1));
     }
-    return outcome.seen;
+    return outcome;
 }
 
 QStringList ShortcutsTest::pressOnReportWindow(const QKeySequence& keys)
@@ -131,17 +123,17 @@ QStringList ShortcutsTest::pressOnReportWindow(const QKeySequence& keys)
     if (!result)
         return {"no window"};
 
-    Outcome outcome;
+    QStringList outcome;
     ModalAnswers answers;
     throughReportWindow(result, [&keys](frmSave* report) {
         press(report, keys);
         QTest::qWait(50);
     });
     for (const SeenFileDialog& dialog : answers.fileDialogs)
-        outcome.add("file dialog: " + dialog.title);
+        outcome.append("file dialog: " + dialog.title);
     if (QFileInfo(pdf).size() > 0)
-        outcome.add("printed");
-    return outcome.seen;
+        outcome.append("printed");
+    return outcome;
 }
 
 void ShortcutsTest::exitShowsItsShortcut_data()

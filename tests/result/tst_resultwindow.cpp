@@ -288,8 +288,7 @@ void ResultWindowTest::traitViews()
     QVERIFY(result);
     auto* positive = child<LinkLabel>(result, "lblPositive");
     auto* negative = child<LinkLabel>(result, "lblNegative");
-    result->activateWindow();
-    QTRY_VERIFY(result->isActiveWindow());
+    QVERIFY(activate(result));
     for (QChar click : clicks) {
         if (click == 'E')
             QTest::keyClick(result, Qt::Key_Escape);
@@ -361,8 +360,7 @@ void ResultWindowTest::traitTextsKeepOneFontAndScroll()
     frmAstroTarotResult* result = showReading(month, 1, 1990, 2);
     QVERIFY(result);
     QCOMPARE(caption(result, "lblSunSign"), sign);
-    result->activateWindow();
-    QTRY_VERIFY(result->isActiveWindow());
+    QVERIFY(activate(result));
     const QFont designed = Look::dialogFont();
     for (const char* link : {"lblPositive", "lblNegative"}) {
         QTest::mouseClick(child<LinkLabel>(result, link), Qt::LeftButton);
@@ -390,8 +388,7 @@ void ResultWindowTest::longestTraitTextScrollsByWheelAndKeys()
     }
     frmAstroTarotResult* result = showReading(longest->month, 1, 1990, 2);
     QVERIFY(result);
-    result->activateWindow();
-    QTRY_VERIFY(result->isActiveWindow());
+    QVERIFY(activate(result));
     QTest::mouseClick(child<LinkLabel>(result, "lblPositive"), Qt::LeftButton);
     auto* view = child<ScrollingCaption>(result, "lblPositiveTraits");
     QScrollBar* bar = view->verticalScrollBar();

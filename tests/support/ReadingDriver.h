@@ -36,6 +36,14 @@ T* child(QWidget* window, const QString& name)
     return window ? window->findChild<T*>(name) : nullptr;
 }
 
+// Makes the window the active one, as a click on it would: shortcuts reach
+// only the active window.
+inline bool activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
 inline frmMain* openInputWindow()
 {
     frmMain* input = FormInstance<frmMain>::get();
