@@ -24,6 +24,14 @@ bool SingleInstance::tryLock()
 
 QString SingleInstance::lockPath()
 {
+#ifdef Q_OS_WIN
+    // Windows' runtime location is the profile folder itself; a file of the
+    // program's own belongs in its local application data folder, which is
+    // made on first use.
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!local.isEmpty() && QDir().mkpath(local))
+        return QDir(local).filePath(QStringLiteral("quillora.lock"));
+#endif
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
         return QDir(runtime).filePath(QStringLiteral("quillora.lock"));

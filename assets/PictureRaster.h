@@ -7,21 +7,33 @@
 #include <QPainter>
 #include <QSize>
 #include <QString>
+#include <string_view>
+#ifdef QUILLORA_SVG
 #include <QSvgRenderer>
+#endif
+
+#include "assets/PictureManifest.h"
 
 namespace PictureRaster {
 
-// The device pixel ratios the build draws every picture at.
-inline constexpr int Ratios[] = {1, 2};
-
-// ":/rasters/major/00-emperor@2x.png" for "major/00-emperor.svg" at ratio 2.
-inline QString resourcePath(const QString& file, int ratio)
+// ":/rasters/major/00-emperor@1.25x.png" for "major/00-emperor.svg" at ratio 1.25.
+inline QString resourcePath(const QString& file, double ratio)
 {
     QString stem = file;
     stem.chop(4); // ".svg"
-    return QStringLiteral(":/rasters/%1@%2x.png").arg(stem).arg(ratio);
+    return QStringLiteral(":/rasters/%1@%2x.png").arg(stem, QString::number(ratio));
 }
 
+// ":/icons/32x32/apps/<icon name>.png": the program icon drawn ahead at `size` pixels.
+inline QString iconPath(int size)
+{
+    const std::string_view name = PictureManifest::IconName;
+    return QStringLiteral(":/icons/%1x%1/apps/%2.png")
+        .arg(size)
+        .arg(QLatin1StringView(name.data(), qsizetype(name.size())));
+}
+
+#ifdef QUILLORA_SVG
 // The SVG drawn over a transparent image of `pixels`; a null image when the
 // source cannot be read.
 inline QImage render(const QString& source, QSize pixels)
@@ -36,5 +48,6 @@ inline QImage render(const QString& source, QSize pixels)
     painter.end();
     return image;
 }
+#endif
 
 } // namespace PictureRaster

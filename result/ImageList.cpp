@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QImage>
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "assets/PictureManifest.h"
 #include "assets/PictureRaster.h"
@@ -18,27 +18,47 @@ namespace {
 constexpr std::array<std::string_view, 5> kListNames = {"imgMajor", "imgMinor", "imgElement", "imgPlanet",
                                                         "imgSunSign"};
 
-const QSize kCardSize(142, 250);
-const QSize kEmblemSize(200, 200);
-
+constexpr QSize sizeOf(PictureManifest::Size size)
+{
+    return {size.width, size.height};
+}
 
 // The raster the build drew ahead for this ratio, when it has one of the size
 // asked for: much quicker to show than drawing the SVG.
 QImage drawnAhead(const QString& file, QSize pixels, qreal devicePixelRatio)
 {
-    const int ratio = int(devicePixelRatio);
-    if (ratio != devicePixelRatio || !std::ranges::count(PictureRaster::Ratios, ratio))
+    if (!std::ranges::count(PictureManifest::RasterRatios, devicePixelRatio))
         return {};
-    QImage image(PictureRaster::resourcePath(file, ratio));
+    QImage image(PictureRaster::resourcePath(file, devicePixelRatio));
     return image.size() == pixels ? image : QImage();
 }
+
+#ifdef QUILLORA_SVG
+QImage drawnFromSource(const QString& file, QSize pixels, qreal)
+{
+    return PictureRaster::render(QStringLiteral(":/assets/") + file, pixels);
+}
+#else
+// Without Qt Svg, the raster of the nearest larger ratio (or the largest)
+// scaled down: sharper than scaling a smaller one up.
+QImage drawnFromSource(const QString& file, QSize pixels, qreal devicePixelRatio)
+{
+    const auto& ratios = PictureManifest::RasterRatios;
+    const auto larger = std::ranges::find_if(ratios, [&](double ratio) { return ratio >= devicePixelRatio; });
+    const double ratio = larger != std::end(ratios) ? *larger : std::end(ratios)[-1];
+    const QImage image(PictureRaster::resourcePath(file, ratio));
+    if (image.isNull())
+        return {};
+    return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+#endif
 
 QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
 {
     const QSize pixels = size * devicePixelRatio;
     QImage image = drawnAhead(file, pixels, devicePixelRatio);
     if (image.isNull())
-        image = PictureRaster::render(QStringLiteral(":/assets/") + file, pixels);
+        image = drawnFromSource(file, pixels, devicePixelRatio);
     if (image.isNull())
         return {};
     QPixmap pixmap = QPixmap::fromImage(image);
@@ -54,7 +74,7 @@ ImageList::ImageList(Pictures pictures, QObject* parent)
 {
     const std::string_view list = kListNames[std::size_t(pictures)];
     setObjectName(toQString(list));
-    m_size = pictures == Pictures::SunSign ? kEmblemSize : kCardSize;
+    m_size = sizeOf(pictures == Pictures::SunSign ? PictureManifest::EmblemSize : PictureManifest::CardSize);
     // The manifest holds each list's pictures in position order.
     for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
         if (picture.list != list)

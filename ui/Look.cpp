@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "assets/PictureRaster.h"
 #include "ui/Accessibility.h"
 #include "ui/ScreenFit.h"
 #include "ui/Version.h"
@@ -123,10 +124,15 @@ void installLook()
 
 const QIcon& programIcon()
 {
-    // Loading the icon from its SVG again for each new window cost more than
-    // anything else in setting a window up. Kept until the process ends,
-    // never destroyed after the application object.
-    static const QIcon* const icon = new QIcon(QStringLiteral(":/assets/icon/quillora.svg"));
+    // Made once from the sizes drawn ahead at build time: loading it again for
+    // each new window cost more than anything else in setting a window up.
+    // Kept until the process ends, never destroyed after the application object.
+    static const QIcon* const icon = [] {
+        auto* drawn = new QIcon;
+        for (int size : PictureManifest::IconSizes)
+            drawn->addFile(PictureRaster::iconPath(size), QSize(size, size));
+        return drawn;
+    }();
     return *icon;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "result/ImageList.h"
+#include "ui/Look.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ int drawList(QPainter& painter, const Sheet& sheet, ImageList::Pictures pictures
 
 void drawIcon(QPainter& painter, const Sheet& sheet, int y)
 {
-    const QIcon icon(QStringLiteral(":/assets/icon/quillora.svg"));
+    const QIcon& icon = Look::programIcon();
     int x = sheet.pad;
     for (int side : {16, 32, 48, 256}) {
         const int pixels = side * sheet.scale;

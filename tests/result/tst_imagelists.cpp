@@ -44,9 +44,13 @@ private slots:
     void everyPictureIsDrawnAtItsSize_data();
     void everyPictureIsDrawnAtItsSize();
     void onlyThePlanetTrumpsAreShared();
-    void picturesDrawnAheadMatchTheirSvg_data();
-    void picturesDrawnAheadMatchTheirSvg();
+    void picturesAreDrawnAheadAtEveryRatio_data();
+    void picturesAreDrawnAheadAtEveryRatio();
+#ifdef QUILLORA_SVG
     void otherRatiosAreDrawnFromTheSvg();
+#else
+    void otherRatiosAreScaledFromTheNextLargerRaster();
+#endif
 };
 
 void ImageListsTest::keysFollowTheTables_data()
@@ -137,50 +141,72 @@ void ImageListsTest::onlyThePlanetTrumpsAreShared()
     QCOMPARE(seen.size(), pictureCount - int(shared.size()));
 }
 
-void ImageListsTest::picturesDrawnAheadMatchTheirSvg_data()
+void ImageListsTest::picturesAreDrawnAheadAtEveryRatio_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("ratio");
+    QTest::addColumn<double>("ratio");
     QSet<QString> seen;
     for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
         const QString file = QString::fromLatin1(picture.file);
         if (picture.list == "icon" || seen.contains(file))
             continue;
         seen.insert(file);
-        const QSize size = picture.list == "imgSunSign" ? QSize(200, 200) : QSize(142, 250);
-        for (int ratio : PictureRaster::Ratios)
-            QTest::addRow("%s@%dx", qPrintable(file), ratio) << file << size << ratio;
+        const auto size = picture.list == "imgSunSign" ? PictureManifest::EmblemSize : PictureManifest::CardSize;
+        for (double ratio : PictureManifest::RasterRatios)
+            QTest::addRow("%s@%gx", qPrintable(file), ratio) << file << QSize(size.width, size.height) << ratio;
     }
 }
 
-// The rasters the build draws are the SVGs' own pixels: a picture looks the
+// Every picture is drawn ahead at every ratio, at its size. Where the program
+// can draw SVGs, the rasters are the SVGs' own pixels: a picture looks the
 // same on a screen of another ratio, which draws the SVG instead.
-void ImageListsTest::picturesDrawnAheadMatchTheirSvg()
+void ImageListsTest::picturesAreDrawnAheadAtEveryRatio()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
-    QFETCH(int, ratio);
+    QFETCH(double, ratio);
 
     QImage ahead = QImage(PictureRaster::resourcePath(file, ratio));
     QVERIFY2(!ahead.isNull(), "the build drew no raster");
     QCOMPARE(ahead.size(), size * ratio);
+#ifdef QUILLORA_SVG
     ahead.setDevicePixelRatio(1); // the "@2x" in its name says 2; only the pixels matter
     const QImage drawn = PictureRaster::render(QStringLiteral(":/assets/") + file, size * ratio);
     QCOMPARE(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+#endif
 }
 
+#ifdef QUILLORA_SVG
 void ImageListsTest::otherRatiosAreDrawnFromTheSvg()
 {
     const ImageList list(Pictures::Major, nullptr);
-    const QPixmap picture = list.picture(1, 1.5);
-    QCOMPARE(picture.size(), QSize(213, 375));
-    QCOMPARE(picture.devicePixelRatio(), 1.5);
-    const QImage drawn = PictureRaster::render(QStringLiteral(":/assets/major/00-emperor.svg"), QSize(213, 375));
+    const QPixmap picture = list.picture(1, 1.4);
+    QCOMPARE(picture.size(), QSize(199, 350));
+    QCOMPARE(picture.devicePixelRatio(), 1.4);
+    const QImage drawn = PictureRaster::render(QStringLiteral(":/assets/major/00-emperor.svg"), QSize(199, 350));
     QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     shown.setDevicePixelRatio(1);
     QCOMPARE(shown, drawn);
 }
+#else
+// Without Qt Svg a ratio between two drawn ahead takes the larger one's
+// raster, scaled down, and one above them all the largest.
+void ImageListsTest::otherRatiosAreScaledFromTheNextLargerRaster()
+{
+    const ImageList list(Pictures::Major, nullptr);
+    for (auto [ratio, source] : {std::pair{1.4, 1.5}, std::pair{3.5, 3.0}}) {
+        const QPixmap picture = list.picture(1, ratio);
+        QCOMPARE(picture.size(), QSize(142, 250) * ratio);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        const QImage scaled = QImage(PictureRaster::resourcePath(QStringLiteral("major/00-emperor.svg"), source))
+                                  .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage shown = picture.toImage();
+        shown.setDevicePixelRatio(1);
+        QCOMPARE(shown.convertToFormat(scaled.format()), scaled);
+    }
+}
+#endif
 
 QTEST_MAIN(ImageListsTest)
 #include "tst_imagelists.moc"

@@ -1,5 +1,5 @@
-// Renders the program icon's SVG as PNG files for the desktop's icon theme:
-//   quillora_render_icon <icon.svg> <out-folder> <name> <size>...
+// Renders the program icon's SVG as PNG files in the sizes of an icon theme:
+//   render-icon <icon.svg> <out-folder> <name> <size>...
 // writes <out-folder>/<size>x<size>/apps/<name>.png for each size.
 #include <QDir>
 #include <QImage>
