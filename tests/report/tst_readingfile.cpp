@@ -2,7 +2,9 @@
 // dialogs with their messages.
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include "report/ReadingFile.h"
 #include "support/ModalAnswers.h"
@@ -54,6 +56,10 @@ private slots:
     void replacingAFileAsksFirst();
     void failedSaveSaysSoAndKeepsTheOldFile_data();
     void failedSaveSaysSoAndKeepsTheOldFile();
+#ifdef Q_OS_WIN
+    void fileWindowsWillNotReplaceIsKept_data();
+    void fileWindowsWillNotReplaceIsKept();
+#endif
 
     void opensTheChosenFile();
     void cancellingTheOpenGivesNothing();
@@ -147,7 +153,9 @@ void ReadingFileTest::readsOnlyWhatIsSafeToRead_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
     QTest::newRow("folder") << "folder";
+#ifdef Q_OS_UNIX
     QTest::newRow("FIFO") << "fifo";
+#endif
     QTest::newRow("10 MB line: only the start is read") << "huge";
 }
 
@@ -159,8 +167,10 @@ void ReadingFileTest::readsOnlyWhatIsSafeToRead()
     SavedReading expected;
     if (kind == "folder") {
         QVERIFY(QDir().mkdir(file));
+#ifdef Q_OS_UNIX
     } else if (kind == "fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#endif
     } else if (kind == "huge") {
         writeBytes(file, QByteArray(10 * 1024 * 1024, 'A') + "\r\n" + MarchFile);
         expected.year = QString(4096, '0');
@@ -242,7 +252,9 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile_data()
 
     // Permissions do not stop root; a folder that is a file stops everyone.
     QTest::newRow("folder is a file") << false << "old.atr/reading.atr" << false;
+#ifdef Q_OS_UNIX
     QTest::newRow("disk full while writing") << false << "old.atr" << true;
+#endif
     QTest::newRow("read-only folder") << true << "reading.atr" << false;
 }
 
@@ -264,9 +276,11 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     answers.messageAnswer = QMessageBox::Yes; // replace old.atr
     answers.typeFileName(folder, target);
     {
+#ifdef Q_OS_UNIX
         std::optional<FileSizeLimit> limit;
         if (diskFull)
             limit.emplace(5);
+#endif
         SaveReadingAs(nullptr, March);
     }
 
@@ -280,6 +294,44 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(contents(path("old.atr")), QByteArray("old"));
     QCOMPARE(entries(), before);
 }
+
+#ifdef Q_OS_WIN
+void ReadingFileTest::fileWindowsWillNotReplaceIsKept_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only file") << true;
+    QTest::newRow("file another program holds open") << false;
+}
+
+// Windows refuses to replace a read-only file, or one that another program
+// holds open without letting it be deleted: the save says why and the old
+// file stays as it was.
+void ReadingFileTest::fileWindowsWillNotReplaceIsKept()
+{
+    QFETCH(bool, readOnly);
+
+    const QString old = path("old.atr");
+    writeBytes(old, "old");
+    QFile holder(old);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(old, QFileDevice::ReadOwner));
+    else
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+    ModalAnswers answers;
+    answers.messageAnswer = QMessageBox::Yes; // replace old.atr
+    answers.typeFileName(m_dir->path(), "old.atr");
+    SaveReadingAs(nullptr, March);
+    holder.close();
+    QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QCOMPARE(answers.messages.size(), 2);
+    const SeenMessage& said = answers.messages.last();
+    QCOMPARE(said.icon, QMessageBox::Critical);
+    QCOMPARE(said.text, "The reading could not be saved.");
+    QVERIFY2(!said.reason.isEmpty(), "no reason given");
+    QCOMPARE(contents(old), QByteArray("old"));
+}
+#endif
 
 void ReadingFileTest::opensTheChosenFile()
 {

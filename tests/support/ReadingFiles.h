@@ -4,9 +4,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTest>
-#include <csignal>
 #include <initializer_list>
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/resource.h>
+#endif
 
 #include "report/Scrambler.h"
 
@@ -31,6 +33,7 @@ inline QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+#ifdef Q_OS_UNIX
 // Writing a file larger than this fails part way, as on a full disk.
 class FileSizeLimit {
 public:
@@ -53,3 +56,4 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+#endif

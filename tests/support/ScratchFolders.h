@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 // A folder this process cannot write in, even as root (whom the mode bits do
@@ -15,7 +16,7 @@ inline QString readOnlyFolder(const QTemporaryDir& scratch)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     for (const QString& candidate : {folder, QStringLiteral("/sys")}) {
         QFile probe(QDir(candidate).filePath(QStringLiteral("probe")));
-        if (!probe.open(QIODevice::WriteOnly))
+        if (QFileInfo(candidate).isDir() && !probe.open(QIODevice::WriteOnly))
             return candidate;
         probe.remove();
     }
