@@ -24,18 +24,15 @@ bool SingleInstance::tryLock()
 
 QString SingleInstance::lockPath()
 {
-#ifdef Q_OS_WIN
-    // Windows' runtime location is the profile folder itself; a file of the
-    // program's own belongs in its local application data folder, which is
-    // made on first use.
-    const QString local = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!local.isEmpty() && QDir().mkpath(local))
-        return QDir(local).filePath(QStringLiteral("quillora.lock"));
-#endif
+    // Windows' runtime location is the profile folder itself, where the lock
+    // would sit among the person's own folders; its temporary folder is the
+    // person's own too.
+#ifndef Q_OS_WIN
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
         return QDir(runtime).filePath(QStringLiteral("quillora.lock"));
-    const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+#endif
+    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", QStringLiteral("user")));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
         .filePath(QStringLiteral("quillora-%1.lock").arg(user));
 }

@@ -73,7 +73,12 @@ void SingleInstanceTest::killedCopyDoesNotBlockTheNextStart()
 
 void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
 {
-    QVERIFY(SingleInstance::lockPath().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+#ifdef Q_OS_WIN
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+#else
+    const QString perUser = qEnvironmentVariable("XDG_RUNTIME_DIR");
+#endif
+    QVERIFY(SingleInstance::lockPath().startsWith(perUser));
     {
         SingleInstance one;
         QVERIFY(one.tryLock());
