@@ -255,7 +255,10 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile_data()
 #ifdef Q_OS_UNIX
     QTest::newRow("disk full while writing") << false << "old.atr" << true;
 #endif
+#ifndef Q_OS_WIN
+    // Qt's own dialog refuses a write-protected folder on Windows itself.
     QTest::newRow("read-only folder") << true << "reading.atr" << false;
+#endif
 }
 
 void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
@@ -362,8 +365,12 @@ void ReadingFileTest::cancellingTheOpenGivesNothing()
 void ReadingFileTest::refusesOtherEndings_data()
 {
     QTest::addColumn<QString>("name");
+#ifndef Q_OS_WIN
+    // Windows' file names know no case: the dialog hands back the name as
+    // the folder spells it.
     QTest::newRow("capitals") << "X.ATR";
     QTest::newRow("mixed case") << "x.Atr";
+#endif
     QTest::newRow("other extension") << "x.txt";
 }
 

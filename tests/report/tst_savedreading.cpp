@@ -3,7 +3,13 @@
 #include <QtTest>
 
 #include <QTabBar>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include "report/frmSave.h"
 #include "support/ModalAnswers.h"
@@ -21,8 +27,10 @@ void makeOddFile(const QString& kind, const QString& path, const QByteArray& byt
 {
     if (kind == "folder") {
         QVERIFY(QDir().mkdir(path));
+#ifdef Q_OS_UNIX
     } else if (kind == "fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
     } else if (kind == "loop") {
         const QString other = QFileInfo(path).dir().filePath("y.atr");
         QVERIFY(QFile::link(path, other));
@@ -37,9 +45,15 @@ void makeOddFile(const QString& kind, const QString& path, const QByteArray& byt
 // The most memory the process has held so far.
 long peakMemoryKiB()
 {
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters{};
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return long(counters.PeakWorkingSetSize / 1024);
+#else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+#endif
 }
 
 bool readingShown()
@@ -60,7 +74,9 @@ private slots:
 
     void savedReadingOpensAgain();
     void failedSaveKeepsTheOldFileAndTheReportWindow();
+#ifndef Q_OS_WIN // Windows' file names know no case
     void capitalExtensionIsRefused();
+#endif
     void oddFilesLeaveTheInputWindowWorking_data();
     void oddFilesLeaveTheInputWindowWorking();
 
@@ -131,6 +147,7 @@ void SavedReadingTest::failedSaveKeepsTheOldFileAndTheReportWindow()
     QCOMPARE(contents(old), QByteArray("old"));
 }
 
+#ifndef Q_OS_WIN
 void SavedReadingTest::capitalExtensionIsRefused()
 {
     writeBytes(m_dir->filePath("X.ATR"), scrambledLines({"1985", "June", "25", "2"}));
@@ -145,6 +162,7 @@ void SavedReadingTest::capitalExtensionIsRefused()
     QVERIFY(input->isVisible());
     QVERIFY(!readingShown());
 }
+#endif
 
 void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
 {
@@ -173,12 +191,16 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
         << QStringList{"Please Enter Correct Date Or Month!"} << false;
     // The dialog opens a folder instead of choosing it; it is then cancelled.
     QTest::newRow("folder") << "folder" << QByteArray() << QStringList() << false;
+    QTest::newRow("deleted between choosing and reading") << "deleted" << june << noCardSet << false;
+#ifdef Q_OS_UNIX
+    // Windows has no FIFOs, no symbolic links without a privilege, and
+    // writes every byte of a file made large.
     QTest::newRow("FIFO") << "fifo" << QByteArray() << noCardSet << false;
     // Only the first few kilobytes are read: the reading at the start is found.
     QTest::newRow("2 GB sparse file") << "sparse" << june << QStringList() << true;
-    QTest::newRow("deleted between choosing and reading") << "deleted" << june << noCardSet << false;
     // The dialog refuses a name that leads nowhere and is then cancelled.
     QTest::newRow("symbolic link loop") << "loop" << QByteArray() << QStringList{DialogFileNotFound} << false;
+#endif
 }
 
 void SavedReadingTest::oddFilesLeaveTheInputWindowWorking()

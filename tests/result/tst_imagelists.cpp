@@ -199,11 +199,13 @@ void ImageListsTest::otherRatiosAreScaledFromTheNextLargerRaster()
         const QPixmap picture = list.picture(1, ratio);
         QCOMPARE(picture.size(), QSize(142, 250) * ratio);
         QCOMPARE(picture.devicePixelRatio(), ratio);
-        const QImage scaled = QImage(PictureRaster::resourcePath(QStringLiteral("major/00-emperor.svg"), source))
-                                  .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QImage shown = picture.toImage();
+        QImage scaled = QImage(PictureRaster::resourcePath(QStringLiteral("major/00-emperor.svg"), source))
+                            .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        scaled.setDevicePixelRatio(1);
         shown.setDevicePixelRatio(1);
-        QCOMPARE(shown.convertToFormat(scaled.format()), scaled);
+        QCOMPARE(shown, scaled);
     }
 }
 #endif
