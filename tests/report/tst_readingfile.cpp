@@ -16,7 +16,9 @@ namespace {
 // 5 March 1990 with both card sets.
 const QByteArray MarchFile("BJJA\r\n^r\x83ty\r\nF\r\nC\r\n");
 
-const SavedReading March = SavedReadingOf({1990, "March", 5, modAstroTarot::MajorAndMinor});
+const modAstroTarot::Reading MarchReading =
+    modAstroTarot::ComposeReading({1990, "March", 5, modAstroTarot::MajorAndMinor});
+const SavedReading March = SavedReadingOf(MarchReading.input);
 
 } // namespace
 
@@ -185,7 +187,7 @@ void ReadingFileTest::savesUnderTheTypedName()
 
     ModalAnswers answers;
     answers.typeFileName(m_dir->path(), typed);
-    SaveReadingAs(nullptr, March);
+    SaveReadingAs(nullptr, MarchReading);
 
     QCOMPARE(contents(path(saved)), MarchFile);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{saved});
@@ -193,7 +195,9 @@ void ReadingFileTest::savesUnderTheTypedName()
     QCOMPARE(answers.fileDialogs.size(), 1);
     const SeenFileDialog& dialog = answers.fileDialogs.first();
     QCOMPARE(dialog.title, "Quillora");
-    QCOMPARE(dialog.nameFilters, QStringList{"Rich Text Format (*.atr)"});
+    // The reading file comes first and is chosen; the PDF is offered after it.
+    QCOMPARE(dialog.nameFilters, (QStringList{"Rich Text Format (*.atr)", "PDF document (*.pdf)"}));
+    QCOMPARE(dialog.selectedType, "Rich Text Format (*.atr)");
     QCOMPARE(dialog.acceptMode, QFileDialog::AcceptSave);
     QCOMPARE(dialog.defaultSuffix, "atr");
     QCOMPARE(dialog.typedName, "");
@@ -202,7 +206,7 @@ void ReadingFileTest::savesUnderTheTypedName()
 void ReadingFileTest::cancellingTheSaveWritesNothing()
 {
     ModalAnswers answers;
-    SaveReadingAs(nullptr, March);
+    SaveReadingAs(nullptr, MarchReading);
 
     QCOMPARE(answers.fileDialogs.size(), 1);
     // Writing anyway would fail on the empty name and say so.
@@ -227,7 +231,7 @@ void ReadingFileTest::replacingAFileAsksFirst()
     ModalAnswers answers;
     answers.messageAnswer = answer;
     answers.typeFileName(m_dir->path(), "old.atr");
-    SaveReadingAs(nullptr, March);
+    SaveReadingAs(nullptr, MarchReading);
 
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY(answers.messages.first().text.contains("old.atr"));
@@ -267,7 +271,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
         std::optional<FileSizeLimit> limit;
         if (diskFull)
             limit.emplace(5);
-        SaveReadingAs(nullptr, March);
+        SaveReadingAs(nullptr, MarchReading);
     }
 
     QCOMPARE(answers.messages.size(), diskFull ? 2 : 1);
