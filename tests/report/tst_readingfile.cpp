@@ -23,6 +23,7 @@ const SavedReading March = SavedReadingOf(MarchReading.input);
 } // namespace
 
 Q_DECLARE_METATYPE(modHelp::SavedReading)
+Q_DECLARE_METATYPE(modHelp::SaveType)
 
 namespace QTest {
 template <>
@@ -240,23 +241,31 @@ void ReadingFileTest::replacingAFileAsksFirst()
 
 void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile_data()
 {
+    QTest::addColumn<SaveType>("type");
+    QTest::addColumn<QString>("old");
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("diskFull");
 
     // Permissions do not stop root; a folder that is a file stops everyone.
-    QTest::newRow("folder is a file") << false << "old.atr/reading.atr" << false;
-    QTest::newRow("disk full while writing") << false << "old.atr" << true;
-    QTest::newRow("read-only folder") << true << "reading.atr" << false;
+    for (const SaveType type : {SaveType::ReadingFile, SaveType::Pdf}) {
+        const QString old = type == SaveType::Pdf ? "old.pdf" : "old.atr";
+        const char* const typeName = type == SaveType::Pdf ? "PDF" : "reading file";
+        QTest::addRow("%s, folder is a file", typeName) << type << old << false << old + "/reading" << false;
+        QTest::addRow("%s, disk full while writing", typeName) << type << old << false << old << true;
+        QTest::addRow("%s, read-only folder", typeName) << type << old << true << "reading" << false;
+    }
 }
 
 void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
 {
+    QFETCH(SaveType, type);
+    QFETCH(QString, old);
     QFETCH(bool, readOnlyFolder);
     QFETCH(QString, target);
     QFETCH(bool, diskFull);
 
-    writeBytes(path("old.atr"), "old");
+    writeBytes(path(old), "old");
     const QString folder = readOnlyFolder ? ::readOnlyFolder(*m_dir) : m_dir->path();
     if (folder.isEmpty())
         QSKIP("no folder here is read-only for this user");
@@ -265,13 +274,13 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     };
     const QStringList before = entries();
     ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::Yes; // replace old.atr
+    answers.messageAnswer = QMessageBox::Yes; // replace the old file
     answers.typeFileName(folder, target);
     {
         std::optional<FileSizeLimit> limit;
         if (diskFull)
             limit.emplace(5);
-        SaveReadingAs(nullptr, MarchReading);
+        SaveReadingAs(nullptr, MarchReading, type);
     }
 
     QCOMPARE(answers.messages.size(), diskFull ? 2 : 1);
@@ -281,7 +290,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(said.text, "The reading could not be saved.");
     // The system's reason comes with it.
     QVERIFY2(!said.reason.isEmpty(), "no reason given");
-    QCOMPARE(contents(path("old.atr")), QByteArray("old"));
+    QCOMPARE(contents(path(old)), QByteArray("old"));
     QCOMPARE(entries(), before);
 }
 

@@ -12,7 +12,6 @@
 #include "report/frmSave.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingFiles.h"
-#include "support/ScratchFolders.h"
 #include "ui/Version.h"
 
 using namespace modAstroTarot;
@@ -151,8 +150,6 @@ private slots:
     void theTypeChosenInTheDialogDecides_data();
     void theTypeChosenInTheDialogDecides();
     void cancelWritesNothing();
-    void failedSaveSaysSoAndKeepsTheOldFile_data();
-    void failedSaveSaysSoAndKeepsTheOldFile();
 
     void noHeadingEndsAPage_data();
     void noHeadingEndsAPage();
@@ -342,52 +339,6 @@ void ReadingPdfTest::cancelWritesNothing()
     QCOMPARE(answers.fileDialogs.size(), 1);
     QVERIFY(answers.messages.isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-}
-
-void ReadingPdfTest::failedSaveSaysSoAndKeepsTheOldFile_data()
-{
-    QTest::addColumn<bool>("readOnlyFolder");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("diskFull");
-
-    // Permissions do not stop root; a folder that is a file stops everyone.
-    QTest::newRow("read-only folder") << true << "reading.pdf" << false;
-    QTest::newRow("folder is a file") << false << "old.pdf/reading.pdf" << false;
-    QTest::newRow("disk full while writing") << false << "old.pdf" << true;
-}
-
-void ReadingPdfTest::failedSaveSaysSoAndKeepsTheOldFile()
-{
-    QFETCH(bool, readOnlyFolder);
-    QFETCH(QString, target);
-    QFETCH(bool, diskFull);
-
-    writeBytes(path("old.pdf"), "old");
-    const QString folder = readOnlyFolder ? ::readOnlyFolder(*m_dir) : m_dir->path();
-    if (folder.isEmpty())
-        QSKIP("no folder here is read-only for this user");
-    const auto entries = [&folder] {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    };
-    const QStringList before = entries();
-    ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::Yes; // replace old.pdf
-    answers.typeFileName(folder, target);
-    {
-        std::optional<FileSizeLimit> limit;
-        if (diskFull)
-            limit.emplace(1000);
-        saveFromWindow(cancer(MajorAndMinor), QKeySequence("Ctrl+Shift+S"));
-    }
-
-    QCOMPARE(answers.messages.size(), diskFull ? 2 : 1);
-    const SeenMessage& said = answers.messages.last();
-    QCOMPARE(said.icon, QMessageBox::Critical);
-    QCOMPARE(said.title, "Quillora");
-    QCOMPARE(said.text, "The reading could not be saved.");
-    QVERIFY2(!said.reason.isEmpty(), "no reason given");
-    QCOMPARE(contents(path("old.pdf")), QByteArray("old"));
-    QCOMPARE(entries(), before);
 }
 
 void ReadingPdfTest::noHeadingEndsAPage_data()
