@@ -268,26 +268,22 @@ private:
         const qreal padding = mm(PaddingMm);
         const qreal inner = m_width - 2 * padding;
         Slab title;
-        const auto band = [this](qreal height) {
-            return [this, height](QPainter& painter, QPointF at) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(Look::Background);
-                painter.drawRoundedRect(QRectF(at, QSizeF(m_width, height)), mm(3), mm(3));
-            };
-        };
-        title.parts.emplace_back(QPointF(), Paint());
+        title.parts.emplace_back(QPointF(), Paint()); // the band, drawn first, once its height is known
         qreal y = setLines(text(QObject::tr("Quillora reading for"), pageFont(12), Look::White, Qt::AlignHCenter),
                            inner, title, QPointF(padding, padding));
         y = setLines(text(QString::fromStdString(reading.input.Name), pageFont(24, Look::Bold), Look::White,
                           Qt::AlignHCenter),
                      inner, title, QPointF(padding, y + mm(1)));
-        const qreal bandHeight = y + padding;
-        title.parts.front().second = band(bandHeight);
+        title.parts.front().second = [this, height = y + padding](QPainter& painter, QPointF at) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Look::Background);
+            painter.drawRoundedRect(QRectF(at, QSizeF(m_width, height)), mm(3), mm(3));
+        };
 
         const QColor ink = colorOf(BodyStyle);
         y = setLines(text(QObject::tr("Date of birth: %1").arg(toQString(DateOfBirthText(reading.input))),
                           pageFont(11), ink, Qt::AlignHCenter),
-                     m_width, title, QPointF(0, bandHeight + mm(4)));
+                     m_width, title, QPointF(0, y + padding + mm(4)));
         title.height = setLines(text(QObject::tr("Sun sign: %1").arg(toQString(reading.SunSign)), pageFont(11),
                                      ink, Qt::AlignHCenter),
                                 m_width, title, QPointF(0, y));
@@ -482,7 +478,7 @@ QByteArray xmpMetadata(const QString& title, const QString& creator, const QStri
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeProcessingInstruction(QStringLiteral("xpacket"), QStringLiteral("end=\"w\""));
-    return packet;
+    return packet.trimmed(); // nothing may come before the packet's header
 }
 
 } // namespace
