@@ -273,6 +273,7 @@ void frmMain::cmdCalculate_Click()
     input.BirthMonth = cboMonth->currentText().trimmed().toStdString();
     input.BirthDay = std::int16_t(cboDate->currentText().trimmed().toInt());
     input.CardSetChoice = std::int16_t(cboTarotCards->currentIndex());
+    input.Name = txtName->text().trimmed().toStdString();
     showReading(modAstroTarot::ComposeReading(input));
 }
 

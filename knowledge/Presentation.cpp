@@ -125,6 +125,14 @@ std::optional<CardFace> CardAtPosition(const Reading& reading, int position)
     }
 }
 
+std::vector<CardFace> ReadingCards(const Reading& reading)
+{
+    std::vector<CardFace> cards;
+    while (const auto card = CardAtPosition(reading, int(cards.size())))
+        cards.push_back(*card);
+    return cards;
+}
+
 CardStep NextCard(const Reading& reading, std::int16_t& CardPosition)
 {
     if (CardPosition < 0)

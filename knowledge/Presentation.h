@@ -6,13 +6,15 @@
 
 namespace modAstroTarot {
 
-// The one request the program works on. The person's name is checked by the
-// input window but deliberately kept nowhere.
+// The one request the program works on.
 struct ReadingInput {
     std::int16_t BirthYear = 0;
     std::string BirthMonth; // the English month name
     std::int16_t BirthDay = 0;
     std::int16_t CardSetChoice = MajorOnly;
+    // UTF-8, as typed: it heads the reading's PDF, and no reading file or
+    // report holds it.
+    std::string Name = {};
 };
 
 struct Reading {
@@ -76,6 +78,9 @@ bool HasSeveralCards(const Reading& reading);
 // The card at a position of the sequence for the card set: the major cards
 // first, then the minor card; nothing outside the sequence or the tables.
 std::optional<CardFace> CardAtPosition(const Reading& reading, int position);
+
+// Every card of the reading's card set, in the order the card page shows them.
+std::vector<CardFace> ReadingCards(const Reading& reading);
 
 enum class CardStep {
     Moved,        // show CardAtPosition(CardPosition)

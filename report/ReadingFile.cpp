@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "report/ReadingPdf.h"
 #include "ui/FocusReturn.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -32,12 +33,12 @@ SavedReading SavedReadingOf(const modAstroTarot::ReadingInput& input)
             QString::number(input.BirthDay), QString::number(input.CardSetChoice)};
 }
 
-std::optional<QString> WriteReadingFile(const QString& path, const SavedReading& reading)
+std::optional<QString> WriteInOnePiece(const QString& path, const std::function<void(QIODevice&)>& write)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    file.write(ReadingFileBytes(reading));
+    write(file);
     // commit() would not notice a write that fails in its own final flush
     // (a full disk) and put the cut-off file in place of the old one.
     if (!file.flush() || !file.commit())
@@ -45,23 +46,42 @@ std::optional<QString> WriteReadingFile(const QString& path, const SavedReading&
     return std::nullopt;
 }
 
+std::optional<QString> WriteReadingFile(const QString& path, const SavedReading& reading)
+{
+    return WriteInOnePiece(path, [&reading](QIODevice& file) { file.write(ReadingFileBytes(reading)); });
+}
+
 SavedReading ReadReadingFile(const QString& path)
 {
     return ReadingFromBytes(readHead(path));
 }
 
-void SaveReadingAs(QWidget* parent, const SavedReading& reading)
+void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveType chosen)
 {
     const FocusReturn focusReturn(parent);
     QFileDialog dialog(parent, Look::programTitle());
     dialog.setObjectName(QStringLiteral("CD"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QObject::tr("Rich Text Format (*.atr)"));
-    dialog.setDefaultSuffix(QStringLiteral("atr"));
+    const QStringList types = {QObject::tr("Rich Text Format (*.atr)"), QObject::tr("PDF document (*.pdf)")};
+    const QString& pdfType = types[int(SaveType::Pdf)];
+    const auto suffixOf = [&pdfType](const QString& type) {
+        return type == pdfType ? QStringLiteral("pdf") : QStringLiteral("atr");
+    };
+    dialog.setNameFilters(types);
+    dialog.selectNameFilter(types[int(chosen)]);
+    dialog.setDefaultSuffix(suffixOf(types[int(chosen)]));
+    // A name typed without an extension gets the chosen type's. The dialog
+    // tells of a type the person chooses, not of the one chosen above.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& type) { dialog.setDefaultSuffix(suffixOf(type)); });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const auto failure = WriteReadingFile(dialog.selectedFiles().value(0), reading))
+    const QString path = dialog.selectedFiles().value(0);
+    const auto failure = dialog.selectedNameFilter() == pdfType
+                             ? WriteReadingPdf(path, reading)
+                             : WriteReadingFile(path, SavedReadingOf(reading.input));
+    if (failure)
         Messages::refuse(parent, QObject::tr("The reading could not be saved."), *failure);
 }
 

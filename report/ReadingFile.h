@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "knowledge/Presentation.h"
 #include "report/ReadingFileFormat.h"
 
+class QIODevice;
 class QWidget;
 
 namespace modHelp {
@@ -14,18 +16,26 @@ namespace modHelp {
 // A request as the file stores it.
 SavedReading SavedReadingOf(const modAstroTarot::ReadingInput& input);
 
-// Writes the file in one piece: a file already there stays as it was unless
+// Writes a file in one piece: a file already there stays as it was unless
 // the new one is complete. Nothing when it was written, else the system's
 // reason ("No space left on device").
+std::optional<QString> WriteInOnePiece(const QString& path, const std::function<void(QIODevice&)>& write);
+
+// Writes the reading file in one piece, as WriteInOnePiece says.
 std::optional<QString> WriteReadingFile(const QString& path, const SavedReading& reading);
 
 // Reads at most the first few kilobytes of the file. Anything that is not a
 // readable regular file reads as four empty values.
 SavedReading ReadReadingFile(const QString& path);
 
-// Asks where to save the reading and saves it; says so, with the reason, only
-// when the reading could not be saved.
-void SaveReadingAs(QWidget* parent, const SavedReading& reading);
+// What the Save dialog offers, in its order: the reading file, or the reading
+// itself as a PDF document.
+enum class SaveType { ReadingFile, Pdf };
+
+// Asks where to save the reading and as which type, `chosen` chosen as the
+// dialog opens, and saves it; says so, with the reason, only when the reading
+// could not be saved.
+void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveType chosen = SaveType::ReadingFile);
 
 // Asks for a reading file and reads it. Nothing when the person cancels or the
 // file is refused (after saying so).

@@ -85,6 +85,9 @@ void frmSave::addButtons()
     // Ctrl+S and Ctrl+P beside the access keys, as in any document window.
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, save, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, print, &QPushButton::click);
+    // Ctrl+Shift+S, "save as" elsewhere, opens Save with the PDF chosen.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this), &QShortcut::activated, this,
+            [this] { modHelp::SaveReadingAs(this, m_reading, modHelp::SaveType::Pdf); });
 }
 
 void frmSave::addBrandFrame()
@@ -104,7 +107,7 @@ void frmSave::addBrandFrame()
 
 void frmSave::LoadReport(const modAstroTarot::Reading& reading)
 {
-    m_reading = reading.input;
+    m_reading = reading;
     const std::string homePage = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
     m_pendingReport = modAstroTarot::ComposeReport(reading, homePage);
     // Laying the report out in the box costs more than the rest of showing a
@@ -146,7 +149,7 @@ void frmSave::showEvent(QShowEvent* event)
 
 void frmSave::cmdSave_Click()
 {
-    modHelp::SaveReadingAs(this, modHelp::SavedReadingOf(m_reading));
+    modHelp::SaveReadingAs(this, m_reading);
 }
 
 // Always the whole report, whatever was selected; a printer that fails says

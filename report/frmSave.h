@@ -1,5 +1,5 @@
 // The report window: shows the reading's report, prints it and saves the
-// reading file. Loaded hidden by the first report and kept for the program's
+// reading file or the reading as a PDF. Loaded hidden by the first report and kept for the program's
 // life.
 #pragma once
 
@@ -38,6 +38,6 @@ private:
     void fillReportBox();
 
     QTextEdit* RTB = nullptr;
-    modAstroTarot::ReadingInput m_reading;
+    modAstroTarot::Reading m_reading;
     std::vector<modAstroTarot::ReportRun> m_pendingReport; // not yet laid out in RTB
 };

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "assets/PictureManifest.h"
 #include "assets/PictureRaster.h"
 #include "ui/Text.h"
 
@@ -71,27 +70,10 @@ QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
 ImageList::ImageList(Pictures pictures, QObject* parent)
     : QObject(parent)
     , m_pictures(pictures)
+    , m_size(sizeOf(pictures == Pictures::SunSign ? PictureManifest::EmblemSize : PictureManifest::CardSize))
+    , m_list(kListNames[std::size_t(pictures)])
 {
-    const std::string_view list = kListNames[std::size_t(pictures)];
-    setObjectName(toQString(list));
-    m_size = sizeOf(pictures == Pictures::SunSign ? PictureManifest::EmblemSize : PictureManifest::CardSize);
-    // The manifest holds each list's pictures in position order.
-    for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
-        if (picture.list != list)
-            continue;
-        m_keys.append(toQString(picture.key));
-        m_files.append(toQString(picture.file));
-    }
-}
-
-QString ImageList::key(int position) const
-{
-    return m_keys.value(position - 1);
-}
-
-int ImageList::position(const QString& key) const
-{
-    return int(m_keys.indexOf(key)) + 1;
+    setObjectName(toQString(kListNames[std::size_t(pictures)]));
 }
 
 QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
@@ -99,7 +81,7 @@ QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
     if (position < 1 || position > count())
         return {};
     static QHash<QString, QPixmap> rendered;
-    const QString source = m_files.at(position - 1);
+    const QString source = m_list.file(position);
     const QString cacheKey = QStringLiteral("%1@%2x%3@%4")
                                  .arg(source)
                                  .arg(m_size.width())

@@ -7,7 +7,8 @@
 #include <QObject>
 #include <QPixmap>
 #include <QSize>
-#include <QStringList>
+
+#include "assets/PictureList.h"
 
 class ImageList : public QObject {
     Q_OBJECT
@@ -20,10 +21,10 @@ public:
     ImageList(Pictures pictures, QObject* parent);
 
     Pictures pictures() const { return m_pictures; }
-    int count() const { return int(m_files.size()); }
+    int count() const { return m_list.count(); }
     QSize pictureSize() const { return m_size; }
-    QString key(int position) const;
-    int position(const QString& key) const; // 0 when no picture has the key
+    QString key(int position) const { return m_list.key(position); }
+    int position(const QString& key) const { return m_list.position(key); } // 0 when no picture has the key
 
     // The picture at `position`, rendered for the given device pixel ratio;
     // a null pixmap for a position the list does not have.
@@ -32,6 +33,5 @@ public:
 private:
     Pictures m_pictures;
     QSize m_size;
-    QStringList m_keys;
-    QStringList m_files; // below :/assets/
+    PictureList m_list;
 };

@@ -74,7 +74,11 @@ void ShortcutsTest::shortcutDoesWhatItsCommandDoes_data()
     QTest::newRow("result, Ctrl+PgUp: previous page, round to the last")
         << On::ResultWindow << QKeySequence("Ctrl+PgUp") << QStringList{"tab 4"};
     QTest::newRow("report, Ctrl+S saves the reading")
-        << On::ReportWindow << QKeySequence("Ctrl+S") << QStringList{"file dialog: Quillora"};
+        << On::ReportWindow << QKeySequence("Ctrl+S")
+        << QStringList{"file dialog: Quillora", "type: Rich Text Format (*.atr)"};
+    QTest::newRow("report, Ctrl+Shift+S saves the reading as a PDF")
+        << On::ReportWindow << QKeySequence("Ctrl+Shift+S")
+        << QStringList{"file dialog: Quillora", "type: PDF document (*.pdf)"};
     QTest::newRow("report, Ctrl+P prints the report") << On::ReportWindow << QKeySequence("Ctrl+P")
                                                       << QStringList{"printed"};
 }
@@ -130,7 +134,7 @@ QStringList ShortcutsTest::pressOnReportWindow(const QKeySequence& keys)
         QTest::qWait(50);
     });
     for (const SeenFileDialog& dialog : answers.fileDialogs)
-        outcome.append("file dialog: " + dialog.title);
+        outcome << "file dialog: " + dialog.title << "type: " + dialog.selectedType;
     if (QFileInfo(pdf).size() > 0)
         outcome.append("printed");
     return outcome;

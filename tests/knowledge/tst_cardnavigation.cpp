@@ -1,4 +1,5 @@
-// Paging through a reading's cards: positions, ends and the 16-bit position.
+// Paging through a reading's cards: positions, ends and the 16-bit position,
+// and the whole sequence at once.
 #include <QtTest>
 
 #include "knowledge/Presentation.h"
@@ -61,6 +62,11 @@ void CardNavigationTest::sequence()
     QCOMPARE(name(CardAtPosition(reading, int(cards.size()))), "<none>");
     QCOMPARE(name(CardAtPosition(reading, -1)), "<none>");
     QCOMPARE(HasSeveralCards(reading), cards.size() > 1);
+    // The whole sequence at once, as the reading's PDF shows it.
+    QStringList all;
+    for (const CardFace& card : ReadingCards(reading))
+        all.append(name(card));
+    QCOMPARE(all, cards);
 }
 
 void CardNavigationTest::positionStopsAtTheEndsOfItsRange()

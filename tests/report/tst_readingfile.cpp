@@ -18,11 +18,14 @@ namespace {
 // 5 March 1990 with both card sets.
 const QByteArray MarchFile("BJJA\r\n^r\x83ty\r\nF\r\nC\r\n");
 
-const SavedReading March = SavedReadingOf({1990, "March", 5, modAstroTarot::MajorAndMinor});
+const modAstroTarot::Reading MarchReading =
+    modAstroTarot::ComposeReading({1990, "March", 5, modAstroTarot::MajorAndMinor});
+const SavedReading March = SavedReadingOf(MarchReading.input);
 
 } // namespace
 
 Q_DECLARE_METATYPE(modHelp::SavedReading)
+Q_DECLARE_METATYPE(modHelp::SaveType)
 
 namespace QTest {
 template <>
@@ -195,7 +198,7 @@ void ReadingFileTest::savesUnderTheTypedName()
 
     ModalAnswers answers;
     answers.typeFileName(m_dir->path(), typed);
-    SaveReadingAs(nullptr, March);
+    SaveReadingAs(nullptr, MarchReading);
 
     QCOMPARE(contents(path(saved)), MarchFile);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{saved});
@@ -203,7 +206,9 @@ void ReadingFileTest::savesUnderTheTypedName()
     QCOMPARE(answers.fileDialogs.size(), 1);
     const SeenFileDialog& dialog = answers.fileDialogs.first();
     QCOMPARE(dialog.title, "Quillora");
-    QCOMPARE(dialog.nameFilters, QStringList{"Rich Text Format (*.atr)"});
+    // The reading file comes first and is chosen; the PDF is offered after it.
+    QCOMPARE(dialog.nameFilters, (QStringList{"Rich Text Format (*.atr)", "PDF document (*.pdf)"}));
+    QCOMPARE(dialog.selectedType, "Rich Text Format (*.atr)");
     QCOMPARE(dialog.acceptMode, QFileDialog::AcceptSave);
     QCOMPARE(dialog.defaultSuffix, "atr");
     QCOMPARE(dialog.typedName, "");
@@ -212,7 +217,7 @@ void ReadingFileTest::savesUnderTheTypedName()
 void ReadingFileTest::cancellingTheSaveWritesNothing()
 {
     ModalAnswers answers;
-    SaveReadingAs(nullptr, March);
+    SaveReadingAs(nullptr, MarchReading);
 
     QCOMPARE(answers.fileDialogs.size(), 1);
     // Writing anyway would fail on the empty name and say so.
@@ -237,7 +242,7 @@ void ReadingFileTest::replacingAFileAsksFirst()
     ModalAnswers answers;
     answers.messageAnswer = answer;
     answers.typeFileName(m_dir->path(), "old.atr");
-    SaveReadingAs(nullptr, March);
+    SaveReadingAs(nullptr, MarchReading);
 
     QCOMPARE(answers.messages.size(), 1);
     QVERIFY(answers.messages.first().text.contains("old.atr"));
@@ -246,28 +251,36 @@ void ReadingFileTest::replacingAFileAsksFirst()
 
 void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile_data()
 {
+    QTest::addColumn<SaveType>("type");
+    QTest::addColumn<QString>("old");
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("diskFull");
 
     // Permissions do not stop root; a folder that is a file stops everyone.
-    QTest::newRow("folder is a file") << false << "old.atr/reading.atr" << false;
+    for (const SaveType type : {SaveType::ReadingFile, SaveType::Pdf}) {
+        const QString old = type == SaveType::Pdf ? "old.pdf" : "old.atr";
+        const char* const typeName = type == SaveType::Pdf ? "PDF" : "reading file";
+        QTest::addRow("%s, folder is a file", typeName) << type << old << false << old + "/reading" << false;
 #ifdef Q_OS_UNIX
-    QTest::newRow("disk full while writing") << false << "old.atr" << true;
+        QTest::addRow("%s, disk full while writing", typeName) << type << old << false << old << true;
 #endif
 #ifndef Q_OS_WIN
-    // Qt's own dialog refuses a write-protected folder on Windows itself.
-    QTest::newRow("read-only folder") << true << "reading.atr" << false;
+        // Qt's own dialog refuses a write-protected folder on Windows itself.
+        QTest::addRow("%s, read-only folder", typeName) << type << old << true << "reading" << false;
 #endif
+    }
 }
 
 void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
 {
+    QFETCH(SaveType, type);
+    QFETCH(QString, old);
     QFETCH(bool, readOnlyFolder);
     QFETCH(QString, target);
     QFETCH(bool, diskFull);
 
-    writeBytes(path("old.atr"), "old");
+    writeBytes(path(old), "old");
     const QString folder = readOnlyFolder ? ::readOnlyFolder(*m_dir) : m_dir->path();
     if (folder.isEmpty())
         QSKIP("no folder here is read-only for this user");
@@ -276,7 +289,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     };
     const QStringList before = entries();
     ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::Yes; // replace old.atr
+    answers.messageAnswer = QMessageBox::Yes; // replace the old file
     answers.typeFileName(folder, target);
     {
 #ifdef Q_OS_UNIX
@@ -284,7 +297,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
         if (diskFull)
             limit.emplace(5);
 #endif
-        SaveReadingAs(nullptr, March);
+        SaveReadingAs(nullptr, MarchReading, type);
     }
 
     QCOMPARE(answers.messages.size(), diskFull ? 2 : 1);
@@ -294,7 +307,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     QCOMPARE(said.text, "The reading could not be saved.");
     // The system's reason comes with it.
     QVERIFY2(!said.reason.isEmpty(), "no reason given");
-    QCOMPARE(contents(path("old.atr")), QByteArray("old"));
+    QCOMPARE(contents(path(old)), QByteArray("old"));
     QCOMPARE(entries(), before);
 }
 
@@ -323,7 +336,7 @@ void ReadingFileTest::fileWindowsWillNotReplaceIsKept()
     ModalAnswers answers;
     answers.messageAnswer = QMessageBox::Yes; // replace old.atr
     answers.typeFileName(m_dir->path(), "old.atr");
-    SaveReadingAs(nullptr, March);
+    SaveReadingAs(nullptr, MarchReading, SaveType::ReadingFile);
     holder.close();
     QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 

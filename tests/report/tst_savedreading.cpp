@@ -74,6 +74,7 @@ private slots:
 
     void savedReadingOpensAgain();
     void failedSaveKeepsTheOldFileAndTheReportWindow();
+    void theTypedNameHeadsThePdf();
 #ifndef Q_OS_WIN // Windows' file names know no case
     void capitalExtensionIsRefused();
 #endif
@@ -145,6 +146,33 @@ void SavedReadingTest::failedSaveKeepsTheOldFileAndTheReportWindow()
     QCOMPARE(answers.messages.first().text, "The reading could not be saved.");
     QVERIFY(openAfterwards);
     QCOMPARE(contents(old), QByteArray("old"));
+}
+
+// The name is kept with the reading only for its PDF, whose title it makes.
+void SavedReadingTest::theTypedNameHeadsThePdf()
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed; ./scripts/test installs it");
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    enterReading(input, "Ada Lovelace", "June", 25, 1985, 2);
+    clickCalculate(input);
+    frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
+    QVERIFY(result);
+    ModalAnswers answers;
+    answers.typeFileName(m_dir->path(), "ada");
+    throughReportWindow(result, [](frmSave* report) {
+        QVERIFY(activate(report));
+        QTest::keyClick(report, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    });
+
+    QVERIFY(answers.messages.isEmpty());
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {m_dir->filePath("ada.pdf")});
+    QVERIFY(pdfinfo.waitForFinished());
+    QVERIFY2(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                 .contains(QRegularExpression("Title:\\s+Quillora reading for Ada Lovelace\n")),
+             "the title names the person");
 }
 
 #ifndef Q_OS_WIN

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -30,7 +31,8 @@ struct SeenFileDialog {
     QFileDialog::FileMode fileMode;
     QFileDialog::AcceptMode acceptMode;
     QString defaultSuffix;
-    QString typedName; // the file name field as the dialog opened
+    QString typedName;    // the file name field as the dialog opened
+    QString selectedType; // the name filter chosen as the dialog opened
 };
 
 class ModalAnswers : public QObject {
@@ -41,12 +43,16 @@ public:
         m_poll.start(10);
     }
 
-    // In the next file dialog, goes to the folder, types the name there and
-    // presses Enter; then runs `afterChoosing`, before the program goes on.
-    void typeFileName(const QString& folder, const QString& name, std::function<void()> afterChoosing = {})
+    // In the next file dialog, goes to the folder, chooses the file type
+    // `type` unless it is empty, types the name there and presses Enter; then
+    // runs `afterChoosing`, before the program goes on.
+    void typeFileName(const QString& folder, const QString& name, std::function<void()> afterChoosing = {},
+                      const QString& type = {})
     {
-        m_fileAnswer = [folder, name, afterChoosing](QFileDialog* dialog) {
+        m_fileAnswer = [folder, name, afterChoosing, type](QFileDialog* dialog) {
             dialog->setDirectory(folder);
+            if (!type.isEmpty())
+                chooseFileType(dialog, type);
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit);
             QTest::keyClicks(edit, name);
@@ -57,6 +63,18 @@ public:
             if (afterChoosing)
                 afterChoosing();
         };
+    }
+
+    // Chooses a type in the dialog's list of types with the arrow keys, as a
+    // person does.
+    static void chooseFileType(QFileDialog* dialog, const QString& type)
+    {
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        const int wanted = types->findText(type);
+        QVERIFY2(wanted >= 0, qPrintable(type));
+        while (types->currentIndex() != wanted)
+            QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
     }
 
     // Hands the next modal window of type Modal to `answer`, before any other
@@ -127,7 +145,8 @@ private:
     {
         const auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         fileDialogs.append({dialog->windowTitle(), dialog->nameFilters(), dialog->fileMode(), dialog->acceptMode(),
-                            dialog->defaultSuffix(), edit ? edit->text() : QString()});
+                            dialog->defaultSuffix(), edit ? edit->text() : QString(),
+                            dialog->selectedNameFilter()});
         QPointer<QFileDialog> target = dialog;
         auto fileAnswer = std::exchange(m_fileAnswer, {});
         return [target, fileAnswer] {
