@@ -38,7 +38,7 @@ QRandomGenerator& ProgramRandom()
     return random;
 }
 
-bool StartQuillora(SingleInstance& instance)
+bool StartQuillora(SingleInstance& instance, const QString& readingFile)
 {
     if (!instance.tryLock()) {
         Messages::notify(nullptr, QObject::tr("Application is already running"));
@@ -50,5 +50,7 @@ bool StartQuillora(SingleInstance& instance)
     frmMain* input = FormInstance<frmMain>::get();
     Look::showCentred(input);
     input->CoBrand_Randomize(ProgramRandom().generateDouble());
+    if (!readingFile.isEmpty())
+        input->OpenReadingFile(readingFile);
     return true;
 }

@@ -42,12 +42,6 @@ long peakMemoryKiB()
     return usage.ru_maxrss;
 }
 
-bool readingShown()
-{
-    frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
-    return result && result->isVisible();
-}
-
 } // namespace
 
 class SavedReadingTest : public QObject {
