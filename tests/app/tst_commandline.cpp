@@ -27,10 +27,17 @@ namespace {
 const QString Usage = QStringLiteral("Usage: \\S*quillora \\[options\\] \\[FILE\\]\\n(.*\\n)*"
                                      "  -h, --help .*\\n  -v, --version .*\\n(.*\\n)*  FILE .*\\n$");
 
-// No DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM: nothing at all.
+// No DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM: nothing at all but
+// the sanitizers' settings, in a build that has them.
 QProcessEnvironment withoutDisplay()
 {
-    return QProcessEnvironment();
+    const QProcessEnvironment test = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment bare;
+    for (const QString& name : test.keys()) {
+        if (name.endsWith(QLatin1String("SAN_OPTIONS")) || name == QLatin1String("ASAN_SYMBOLIZER_PATH"))
+            bare.insert(name, test.value(name));
+    }
+    return bare;
 }
 
 // The test's own, which names the offscreen platform.
