@@ -43,7 +43,7 @@ QRandomGenerator& ProgramRandom()
     return random;
 }
 
-bool StartQuillora(SingleInstance& instance)
+bool StartQuillora(SingleInstance& instance, const QString& readingFile)
 {
     if (!instance.tryLock()) {
         Messages::notify(nullptr, QObject::tr("Application is already running"));
@@ -55,5 +55,7 @@ bool StartQuillora(SingleInstance& instance)
     frmMain* input = FormInstance<frmMain>::get();
     Look::showCentred(input);
     input->CoBrand_Randomize(ProgramRandom().generateDouble());
+    if (!readingFile.isEmpty())
+        input->OpenReadingFile(readingFile);
     return true;
 }

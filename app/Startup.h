@@ -24,6 +24,7 @@ private:
 // The program-wide random numbers, seeded once at start-up.
 QRandomGenerator& ProgramRandom();
 
-// Runs the start-up sequence. False when another copy is running: the person
-// has been told so and this copy must end.
-bool StartQuillora(SingleInstance& instance);
+// Runs the start-up sequence, then opens the reading file given, if any, as
+// Open does. False when another copy is running: the person has been told so
+// and this copy must end.
+bool StartQuillora(SingleInstance& instance, const QString& readingFile = {});

@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 #include <cmath>
@@ -74,6 +77,17 @@ void selectEntry(QComboBox* list, const QString& text)
         list->setCurrentIndex(index);
 }
 
+// The one reading file a drag carries: a single file of this machine whose
+// name ends in ".atr". Empty for anything else.
+QString droppedReadingFile(const QMimeData* data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    const QString path = urls.first().toLocalFile();
+    return path.endsWith(QLatin1String(".atr"), Qt::CaseSensitive) ? path : QString();
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget* parent)
@@ -92,6 +106,7 @@ frmMain::frmMain(QWidget* parent)
     setTabOrder();
     fillLists();
     txtName->setFocus();
+    setAcceptDrops(true);
 }
 
 void frmMain::createMenus()
@@ -294,20 +309,49 @@ void frmMain::showReading(const modAstroTarot::Reading& reading)
 
 void frmMain::cmdOpen_Click()
 {
-    const std::optional<modHelp::SavedReading> reading = modHelp::AskForSavedReading(this);
-    if (!reading)
-        return;
+    if (const auto reading = modHelp::AskForSavedReading(this))
+        showSavedReading(*reading);
+}
 
+void frmMain::OpenReadingFile(const QString& path)
+{
+    if (const auto reading = modHelp::ReadGivenReadingFile(this, path))
+        showSavedReading(*reading);
+}
+
+void frmMain::showSavedReading(const modHelp::SavedReading& reading)
+{
     txtName->setText(QStringLiteral("pseudo"));
-    selectEntry(cboYear, reading->year);
-    selectEntry(cboMonth, reading->month);
-    selectEntry(cboDate, reading->day);
+    selectEntry(cboYear, reading.year);
+    selectEntry(cboMonth, reading.month);
+    selectEntry(cboDate, reading.day);
     bool isNumber = false;
-    const int cardSet = reading->cardSet.trimmed().toInt(&isNumber);
+    const int cardSet = reading.cardSet.trimmed().toInt(&isNumber);
     if (isNumber && cardSet >= 0 && cardSet < cboTarotCards->count())
         cboTarotCards->setCurrentIndex(cardSet);
 
     cmdCalculate_Click();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedReadingFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedReadingFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The program the file came from waits until the drop is taken; what the
+    // reading may ask comes after that.
+    QMetaObject::invokeMethod(this, [this, path] { OpenReadingFile(path); }, Qt::QueuedConnection);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

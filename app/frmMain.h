@@ -11,6 +11,9 @@ class QLineEdit;
 class QPushButton;
 class CaptionLabel;
 class LinkLabel;
+namespace modHelp {
+struct SavedReading;
+}
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -24,9 +27,15 @@ public:
 
     void cmdCalculate_Click();
     void cmdOpen_Click();
+    // Opens a reading file given from outside, on the command line or by a
+    // drop, as Open opens a chosen one.
+    void OpenReadingFile(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Takes one dropped reading file; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createMenus();
@@ -38,6 +47,7 @@ private:
     void fillLists();
     bool ValidateInput();
     void showReading(const modAstroTarot::Reading& reading);
+    void showSavedReading(const modHelp::SavedReading& reading);
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;

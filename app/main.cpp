@@ -1,15 +1,25 @@
 #include <QApplication>
 
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "ui/Look.h"
 #include "ui/Version.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillora"));
     QApplication::setApplicationName(QStringLiteral("Quillora"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
+    // Before QApplication, which needs a display.
+    if (const std::optional<int> status = AnswerWithoutWindows(argc, argv))
+        return *status;
+
+    QApplication app(argc, argv);
+    const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
+    if (commandLine.request == CommandLine::Request::Refuse) {
+        ExplainMistake(commandLine);
+        return CommandLineMistakeStatus;
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORA_APP_ID));
     // Hand-overs between the two main windows close one as the other opens;
     // only QuitApplication ends the program.
@@ -17,7 +27,7 @@ int main(int argc, char* argv[])
     Look::installLook();
 
     SingleInstance instance;
-    if (!StartQuillora(instance))
+    if (!StartQuillora(instance, commandLine.readingFile))
         return 0;
     return app.exec();
 }

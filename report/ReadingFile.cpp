@@ -1,5 +1,6 @@
 #include "report/ReadingFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +24,28 @@ QByteArray readHead(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.read(ReadingFileReadLimit);
+}
+
+// Why the file cannot be read, in the system's words ("No such file or
+// directory"); empty when it can. What is there but is no file is not opened:
+// a FIFO would wait for a writer.
+QString whyUnreadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QObject::tr("It is not a file.");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+}
+
+// What Open does with the file chosen.
+std::optional<SavedReading> readChosenReadingFile(QWidget* parent, const QString& path)
+{
+    if (!path.endsWith(QLatin1String("atr"), Qt::CaseSensitive)) {
+        Messages::refuse(parent, QObject::tr("Please Check The File."));
+        return std::nullopt;
+    }
+    return ReadReadingFile(path);
 }
 
 } // namespace
@@ -95,12 +118,18 @@ std::optional<SavedReading> AskForSavedReading(QWidget* parent)
     dialog.setDefaultSuffix(QStringLiteral("atr"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString path = dialog.selectedFiles().value(0);
-    if (!path.endsWith(QLatin1String("atr"), Qt::CaseSensitive)) {
-        Messages::refuse(parent, QObject::tr("Please Check The File."));
+    return readChosenReadingFile(parent, dialog.selectedFiles().value(0));
+}
+
+std::optional<SavedReading> ReadGivenReadingFile(QWidget* parent, const QString& path)
+{
+    if (const QString reason = whyUnreadable(path); !reason.isEmpty()) {
+        Messages::refuse(parent,
+                         QObject::tr("The reading file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path)),
+                         reason);
         return std::nullopt;
     }
-    return ReadReadingFile(path);
+    return readChosenReadingFile(parent, path);
 }
 
 } // namespace modHelp

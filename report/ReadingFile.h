@@ -41,4 +41,10 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
 // file is refused (after saying so).
 std::optional<SavedReading> AskForSavedReading(QWidget* parent);
 
+// Reads a reading file given from outside the program, on its command line or
+// dropped on it, as a chosen one is read. No dialog has made sure that it is
+// there, so a file that cannot be opened is refused too, with the system's
+// reason. Nothing when the file is refused (after saying so).
+std::optional<SavedReading> ReadGivenReadingFile(QWidget* parent, const QString& path);
+
 } // namespace modHelp

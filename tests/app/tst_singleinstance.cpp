@@ -1,6 +1,7 @@
-// One copy per user: a second start is refused while the first runs, a copy
-// that was killed does not block the next start, and a lock that cannot be
-// written does not keep the program from starting.
+// One copy per user: a second start is refused while the first runs, also
+// when it is given a reading file, a copy that was killed does not block the
+// next start, and a lock that cannot be written does not keep the program
+// from starting.
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
@@ -8,12 +9,14 @@
 #include "app/Startup.h"
 #include "support/ModalAnswers.h"
 #include "support/ReadingDriver.h"
+#include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void secondCopyIsRefusedAndFirstKeepsRunning_data();
     void secondCopyIsRefusedAndFirstKeepsRunning();
     void killedCopyDoesNotBlockTheNextStart();
     void lockIsPerUserAndReleasedOnExit();
@@ -27,6 +30,8 @@ private:
 
 bool SingleInstanceTest::startFirstCopy(QProcess& process)
 {
+    // A lock an earlier copy left behind would pass for this one's.
+    QFile::remove(SingleInstance::lockPath());
     process.setProgram(QStringLiteral(QUILLORA_EXECUTABLE));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start();
@@ -38,20 +43,35 @@ bool SingleInstanceTest::startFirstCopy(QProcess& process)
     return QFileInfo::exists(SingleInstance::lockPath()) && process.state() == QProcess::Running;
 }
 
+void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("started plainly") << false;
+    // As a file manager starts it for a double click.
+    QTest::newRow("started with a reading file") << true;
+}
+
 void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning()
 {
+    QFETCH(bool, withFile);
+    QTemporaryDir scratch;
+    const QString readingFile = withFile ? scratch.filePath(QStringLiteral("june.atr")) : QString();
+    if (withFile)
+        writeBytes(readingFile, scrambledLines({"1985", "June", "25", "2"}));
+
     QProcess first;
     QVERIFY(startFirstCopy(first));
 
     ProgramEnds ends;
     SingleInstance second;
     ModalAnswers answers;
-    QVERIFY(!StartQuillora(second));
+    QVERIFY(!StartQuillora(second, readingFile));
     QCOMPARE(answers.messages.size(), 1);
     QCOMPARE(answers.messages[0].text, "Application is already running");
     QCOMPARE(answers.messages[0].icon, QMessageBox::Information);
     QCOMPARE(answers.messages[0].title, "Quillora");
     QVERIFY(!FormInstance<frmMain>::ifLoaded());
+    QVERIFY(!FormInstance<frmAstroTarotResult>::ifLoaded());
 
     QTest::qWait(200);
     QCOMPARE(first.state(), QProcess::Running);

@@ -204,14 +204,14 @@ void Desktop::keep(const QImage& picture, const QString& name)
         qWarning("could not keep the screenshot %s", qPrintable(file));
 }
 
-Copy::Copy(const Desktop& desktop, const Home& home)
+Copy::Copy(const Desktop& desktop, const Home& home, const QStringList& arguments)
 {
     dieWithTest(m_process);
     m_process.setProcessEnvironment(desktop.environment(home));
     m_process.setWorkingDirectory(home.path);
     // Sanitizer reports and Qt warnings belong in the test's own output.
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(QStringLiteral(QUILLORA_EXECUTABLE), {});
+    m_process.start(QStringLiteral(QUILLORA_EXECUTABLE), arguments);
     m_process.waitForStarted();
 }
 

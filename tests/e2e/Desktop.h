@@ -77,10 +77,10 @@ private:
     int m_shots = 0;
 };
 
-// One running copy of the shipped program.
+// One running copy of the shipped program, with the command line given.
 class Copy {
 public:
-    Copy(const Desktop& desktop, const Home& home);
+    Copy(const Desktop& desktop, const Home& home, const QStringList& arguments = {});
     ~Copy();
 
     qint64 pid() const { return m_process.processId(); }

@@ -55,9 +55,10 @@ private slots:
     void killedCopyLeavesNoBlockingLock();
     void sixCopiesAtOnceLeaveOne();
     void anotherUsersCopyIsNotBlocked();
+    void readingFileGivenAtStartOpens();
 
 private:
-    Copy& start(const Home& home);
+    Copy& start(const Home& home, const QStringList& arguments = {});
     Home home(const QString& name) const { return Home::create(m_output + QLatin1Char('/') + name); }
     std::optional<Window> waitFor(const Copy& copy, WindowKind kind) const
     {
@@ -97,9 +98,9 @@ void EndToEndTest::cleanup()
     m_desktop.reset();
 }
 
-Copy& EndToEndTest::start(const Home& home)
+Copy& EndToEndTest::start(const Home& home, const QStringList& arguments)
 {
-    m_copies.push_back(std::make_unique<Copy>(*m_desktop, home));
+    m_copies.push_back(std::make_unique<Copy>(*m_desktop, home, arguments));
     return *m_copies.back();
 }
 
@@ -360,6 +361,34 @@ void EndToEndTest::anotherUsersCopyIsNotBlocked()
 
     STEP(quitThroughFileMenu(theirs, *theirInput));
     STEP(quitThroughFileMenu(mine, *myInput));
+}
+
+// As a file manager starts it for a double click: the reading is shown at
+// once; a second copy started so while the first runs is refused and leaves
+// the first as it was.
+void EndToEndTest::readingFileGivenAtStartOpens()
+{
+    const Home person = home(QStringLiteral("home"));
+    const QString reading = person.path + QStringLiteral("/March 1990.atr");
+    QFile file(reading);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kMarchReading) == kMarchReading.size());
+    file.close();
+
+    Copy& first = start(person, {reading});
+    const std::optional<Window> result = waitFor(first, WindowKind::Result);
+    QVERIFY2(result, "the reading file given at start showed no result window");
+    QVERIFY2(m_desktop->waitUntilGone(first.pid(), WindowKind::Input), "the input window stayed beside the result");
+    QVERIFY2(!m_desktop->find(first.pid(), WindowKind::MessageBox), "opening the reading file brought a message box");
+    const QImage shown = settledPicture(*result);
+    m_desktop->screenshot(QStringLiteral("result-from-file"));
+
+    Copy& second = start(person, {reading});
+    STEP(answerMessageBox(second, QStringLiteral("already-running")));
+    QVERIFY2(second.endsNormally(), qPrintable(QStringLiteral("the refused copy ended with ") + second.howItEnded()));
+    // Where the message box was is painted again a moment after it goes.
+    QVERIFY2(waitUntil([&] { return m_desktop->grab(&*result) == shown; }),
+             "the first copy's reading changed when the second was refused");
+    STEP(quitThroughFileMenu(first, *result));
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

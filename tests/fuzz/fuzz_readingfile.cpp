@@ -1,6 +1,8 @@
-// Any file may be opened as a reading: whatever its bytes, reading them must
-// not crash, must give what the format says, and must survive being saved
-// again. A broken property aborts, so the fuzzer keeps the input as a crash.
+// Any file may be opened as a reading, chosen in the open dialog or given from
+// outside: on the command line, by a file manager, by a drop. All of them are
+// read by ReadingFromBytes. Whatever its bytes, reading them must not crash,
+// must give what the format says, and must survive being saved again. A
+// broken property aborts, so the fuzzer keeps the input as a crash.
 #include <QByteArray>
 #include <QList>
 #include <QString>

@@ -56,12 +56,6 @@ long peakMemoryKiB()
 #endif
 }
 
-bool readingShown()
-{
-    frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
-    return result && result->isVisible();
-}
-
 } // namespace
 
 class SavedReadingTest : public QObject {

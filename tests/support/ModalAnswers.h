@@ -23,6 +23,7 @@ struct SeenMessage {
     QString title;
     QString text;
     QString reason; // the secondary text
+    QWidget* over;  // the window it belongs to
 };
 
 struct SeenFileDialog {
@@ -128,7 +129,7 @@ private:
 
     std::function<void()> answerMessage(QMessageBox* box)
     {
-        messages.append({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
+        messages.append({box->icon(), box->windowTitle(), box->text(), box->informativeText(), box->parentWidget()});
         QPointer<QMessageBox> target = box;
         const QMessageBox::StandardButton choice = messageAnswer;
         return [target, choice] {

@@ -92,6 +92,13 @@ inline frmAstroTarotResult* showReading(const QString& month, int day, int year,
     return FormInstance<frmAstroTarotResult>::ifLoaded();
 }
 
+// True while a result window shows a reading.
+inline bool readingShown()
+{
+    const frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
+    return result && result->isVisible();
+}
+
 // Shows the report window from the result window's Save, runs `inside` while
 // it is up and closes it again.
 inline void throughReportWindow(frmAstroTarotResult* result, const std::function<void(frmSave*)>& inside)

@@ -1,0 +1,132 @@
+// The command line: quillora [--help] [--version] [FILE]. Help and version
+// answer on standard output without a display; a wrong command line is
+// refused on standard error before any window; a file given is read as the
+// path it is, whatever it looks like.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "app/CommandLine.h"
+#include "ui/Version.h"
+
+Q_DECLARE_METATYPE(CommandLine::Request)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answersOfTheProgram_data();
+    void answersOfTheProgram();
+    void requests_data();
+    void requests();
+};
+
+namespace {
+
+// To the end of what is printed.
+const QString Usage = QStringLiteral("Usage: \\S*quillora \\[options\\] \\[FILE\\]\\n(.*\\n)*"
+                                     "  -h, --help .*\\n  -v, --version .*\\n(.*\\n)*  FILE .*\\n$");
+
+// No DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM: nothing at all but
+// the sanitizers' settings, in a build that has them.
+QProcessEnvironment withoutDisplay()
+{
+    const QProcessEnvironment test = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment bare;
+    for (const QString& name : test.keys()) {
+        if (name.endsWith(QLatin1String("SAN_OPTIONS")) || name == QLatin1String("ASAN_SYMBOLIZER_PATH"))
+            bare.insert(name, test.value(name));
+    }
+    return bare;
+}
+
+// The test's own, which names the offscreen platform.
+QProcessEnvironment withDisplay()
+{
+    return QProcessEnvironment::systemEnvironment();
+}
+
+} // namespace
+
+void CommandLineTest::answersOfTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // patterns the output matches to its end
+    QTest::addColumn<QString>("err");
+
+    const QString version = QStringLiteral("^Quillora " QUILLORA_VERSION "\\n$").replace(".", "\\.");
+    const QString nothing = QStringLiteral("^$");
+    QTest::newRow("--version") << QStringList{"--version"} << false << 0 << version << nothing;
+    QTest::newRow("-v") << QStringList{"-v"} << false << 0 << version << nothing;
+    QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "^" + Usage << nothing;
+    QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "^" + Usage << nothing;
+    QTest::newRow("--help beside a file and Qt's -platform")
+        << QStringList{"-platform", "xcb", "reading.atr", "--help"} << false << 0 << "^" + Usage << nothing;
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << true << 2 << nothing
+                                       << "Unknown option 'bogus'.\\n\\n" + Usage;
+    QTest::newRow("an unknown single-dash word") << QStringList{"-bogus"} << true << 2 << nothing
+                                                 << "Unknown option 'bogus'.\\n\\n" + Usage;
+    QTest::newRow("two files") << QStringList{"a.atr", "b.atr"} << true << 2 << nothing
+                               << "Only one reading file can be opened at a time.\\n\\n" + Usage;
+}
+
+void CommandLineTest::answersOfTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcess program;
+    program.setProcessEnvironment(display ? withDisplay() : withoutDisplay());
+    program.start(QStringLiteral(QUILLORA_EXECUTABLE), arguments);
+    // Ending by itself is the proof that no window was shown: a window keeps
+    // the program running until it is closed.
+    QVERIFY(program.waitForFinished(30000));
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    const QString complained = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QVERIFY2(QRegularExpression(out).match(said).hasMatch(), qPrintable(said));
+    QVERIFY2(QRegularExpression(err).match(complained).hasMatch(), qPrintable(complained));
+}
+
+void CommandLineTest::requests_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Request>("request");
+    QTest::addColumn<QString>("file");
+
+    using Request = CommandLine::Request;
+    QTest::newRow("nothing") << QStringList{} << Request::OpenWindows << "";
+    QTest::newRow("a file") << QStringList{"march.atr"} << Request::OpenWindows << "march.atr";
+    QTest::newRow("a Windows path, as its file association passes it")
+        << QStringList{"C:\\Users\\Ada\\My Readings\\march 1990.atr"} << Request::OpenWindows
+        << "C:\\Users\\Ada\\My Readings\\march 1990.atr";
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{"--", "-v.atr"} << Request::OpenWindows << "-v.atr";
+    QTest::newRow("help wins over a mistake") << QStringList{"--bogus", "--help"} << Request::ShowHelp << "";
+    QTest::newRow("version wins over a mistake") << QStringList{"a", "b", "--version"} << Request::ShowVersion << "";
+    // Before QApplication takes it off, Qt's own option is unknown; its
+    // letters h and v ask for nothing.
+    QTest::newRow("Qt's -platformtheme") << QStringList{"-platformtheme", "x"} << Request::Refuse << "";
+    QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << Request::Refuse << "";
+}
+
+void CommandLineTest::requests()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Request, request);
+    QFETCH(QString, file);
+
+    const CommandLine line = ReadCommandLine(QStringList{"quillora"} + arguments);
+    QCOMPARE(line.request, request);
+    QCOMPARE(line.readingFile, file);
+    QCOMPARE(line.mistake.isEmpty(), request != CommandLine::Request::Refuse);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
