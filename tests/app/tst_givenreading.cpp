@@ -29,8 +29,9 @@ void makeFile(const QDir& folder, const QString& name, const QString& kind)
         writeBytes(path, QByteArray("\xff\x01\x80\r\n\x93\xfe\r"));
     else if (kind == "folder")
         QVERIFY(folder.mkdir(name));
+    // Windows has no such permissions: the test then skips the case.
     if (kind == "unreadable")
-        QVERIFY(QFile::setPermissions(path, {}));
+        QFile::setPermissions(path, {});
 }
 
 QStringList textsOf(const QList<SeenMessage>& messages)
@@ -134,7 +135,7 @@ void GivenReadingTest::fileAtStart()
         verifyJuneReadingShown();
         return;
     }
-    QCOMPARE(textsOf(answers.messages), QStringList({Reminder, QString(message).replace("%1", path)}));
+    QCOMPARE(textsOf(answers.messages), QStringList({Reminder, QString(message).replace("%1", QDir::toNativeSeparators(path))}));
     frmMain* input = FormInstance<frmMain>::ifLoaded();
     QVERIFY(input && input->isVisible());
     QCOMPARE(answers.messages.last().over, input);
@@ -210,7 +211,7 @@ void GivenReadingTest::drop()
         return;
     }
     QTRY_COMPARE(textsOf(answers.messages),
-                 QStringList{QString(message).replace("%1", m_dir->filePath(carried.first()))});
+                 QStringList{QString(message).replace("%1", QDir::toNativeSeparators(m_dir->filePath(carried.first())))});
     QCOMPARE(answers.messages.first().over, input);
     QVERIFY(input->isVisible());
 }
