@@ -67,17 +67,14 @@ std::vector<ReportRun> ComposeReport(const ReportSource& source)
 
     report.section(source.tabCaptions[0]);
     report.field("Sun Sign - ", source.sunSign);
-    report.field("Element - ", profile.Element);
-    report.field("Rulling Planet - ", profile.RulingPlanet);
-    report.field("Lucky Number - ", profile.LuckyNumber);
-    report.field("Lucky Color - ", profile.LuckyColor);
-    report.field("Lucky Day - ", profile.LuckyDay);
-    report.field("Compatibility - ", profile.Compatibility);
-    report.field("Famous Personalities Born Under this Sign - ", profile.FamousPersonalities);
-    report.field("BirthStone - ", profile.BirthStone);
-    report.field("Quality - ", profile.Quality);
-    report.field("Negative Traits - ", profile.NegativeTraits);
-    report.field("Positive Traits - ", profile.PositiveTraits);
+    auto profileField = [&](std::size_t row) {
+        report.field(ProfileRows[row].reportHeading, profile.*ProfileRows[row].field);
+    };
+    for (std::size_t row = 0; row < ProfileValueRows; ++row)
+        profileField(row);
+    // The report gives the negative traits before the positive ones.
+    profileField(NegativeTraitsRow);
+    profileField(PositiveTraitsRow);
 
     report.section(source.tabCaptions[1]);
     report.field("Card Name - ", source.cardName);
@@ -104,7 +101,7 @@ std::vector<ReportRun> ComposeReport(const ReportSource& source)
 ReportSource ReportSourceOf(const Reading& reading, std::string homePageAddress)
 {
     ReportSource source;
-    std::ranges::copy(PageTabCaptions, source.tabCaptions.begin());
+    std::ranges::transform(PageTitles, source.tabCaptions.begin(), &PageTitle::tab);
     source.sunSign = reading.SunSign;
     source.profile = reading.profile;
     if (const auto card = CardAtPosition(reading, 0)) {

@@ -43,38 +43,28 @@ QString traitOpen()
     return frmAstroTarotResult::tr("Click Here To Go Back To Main Screen");
 }
 
-// The pages: their tab captions come with the reading's presentation; each
-// page holds its controls in a frame with a title of its own.
-struct PageTitles {
-    const char* pageName;
-    const char* frame;
-};
-constexpr std::array<PageTitles, 4> kPages = {{
-    {"picSunSignInfo", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Sun Sign Details")},
-    {"picTarotCardToArcana", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Tarot Card Associated With Sun Sign")},
-    {"picTarotCardToElement", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Tarot Suit Associated with Element")},
-    {"picTarotCardToPlanet", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Tarot Card Associated with Ruling Planet")},
-}};
+// The pages, in tab order; their titles come with the reading's presentation.
+constexpr std::array<const char*, 4> kPageNames = {"picSunSignInfo", "picTarotCardToArcana",
+                                                   "picTarotCardToElement", "picTarotCardToPlanet"};
 
-// Heading captions and tops of the sun-sign rows; the value rows share the
-// tops of the first nine.
-struct DetailRow {
+// The names and tops of the profile rows' headings, in the order of the
+// profile rows; the value rows share the tops of the first nine.
+struct RowPlace {
     const char* headingName;
-    const char* heading;
     int top;
 };
-constexpr std::array<DetailRow, 11> kDetailRows = {{
-    {"Label23", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Element"), 480},
-    {"Label1", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Ruling Planet"), 870},
-    {"Label15", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Lucky Number"), 1260},
-    {"Label17", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Lucky Color"), 1650},
-    {"Label18", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Lucky Day"), 2040},
-    {"Label19", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Compatibility"), 2430},
-    {"Label20", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Famous Personalities Born Under this Sign"), 2820},
-    {"Label21", QT_TRANSLATE_NOOP("frmAstroTarotResult", "BirthStone"), 3645},
-    {"Label22", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Quality"), 4035},
-    {"Label13", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Positive Traits"), 4425},
-    {"Label16", QT_TRANSLATE_NOOP("frmAstroTarotResult", "Negative Traits"), 4815},
+constexpr std::array<RowPlace, ProfileRows.size()> kRowPlaces = {{
+    {"Label23", 480},
+    {"Label1", 870},
+    {"Label15", 1260},
+    {"Label17", 1650},
+    {"Label18", 2040},
+    {"Label19", 2430},
+    {"Label20", 2820},
+    {"Label21", 3645},
+    {"Label22", 4035},
+    {"Label13", 4425},
+    {"Label16", 4815},
 }};
 constexpr int kFamousRow = 6;
 
@@ -140,20 +130,20 @@ void frmAstroTarotResult::createPages(QWidget* client)
     TS->setUsesScrollButtons(false);
     TS->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     TS->setGeometry(Look::twipRect(0, 360, 11650, 300));
-    for (std::string_view caption : PageTabCaptions)
-        TS->addTab(toQString(caption));
+    for (const PageTitle& title : PageTitles)
+        TS->addTab(toQString(title.tab));
 
     using PageBuilder = void (frmAstroTarotResult::*)(QWidget*);
     constexpr std::array<PageBuilder, 4> builders = {
         &frmAstroTarotResult::createSunSignPage, &frmAstroTarotResult::createCardPage,
         &frmAstroTarotResult::createElementPage, &frmAstroTarotResult::createPlanetPage};
-    for (std::size_t i = 0; i < kPages.size(); ++i) {
+    for (std::size_t i = 0; i < kPageNames.size(); ++i) {
         auto* page = new QWidget(client);
-        page->setObjectName(QString::fromLatin1(kPages[i].pageName));
+        page->setObjectName(QString::fromLatin1(kPageNames[i]));
         page->setGeometry(Look::twipRect(0, 650, 11650, 5975));
         page->setAutoFillBackground(true);
 
-        auto* frame = new QGroupBox(tr(kPages[i].frame), page);
+        auto* frame = new QGroupBox(toQString(PageTitles[i].frame), page);
         frame->setObjectName(QStringLiteral("fraContainer_%1").arg(i));
         frame->setGeometry(Look::twipRect(127, 60, 11400, 5800));
         frame->setFont(pageFont(Look::Bold));
@@ -210,19 +200,18 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
     relateHeading(signHeading, lblSunSign);
 
     const QFont dialogFont = Look::dialogFont();
-    for (std::size_t row = 0; row < kDetailRows.size(); ++row) {
-        const DetailRow& detail = kDetailRows[row];
+    for (std::size_t row = 0; row < ProfileRows.size(); ++row) {
+        const int top = kRowPlaces[row].top;
         const bool famous = row == kFamousRow;
-        const QRect headingBox = famous ? Look::twipRect(3720, detail.top, 1860, 645)
-                                        : Look::twipRect(3720, detail.top, 0, 0);
-        CaptionLabel* heading = AddLabel(page, QString::fromLatin1(detail.headingName),
-                                         tr(detail.heading), headingBox, pageFont(Look::Bold),
+        const QRect headingBox = famous ? Look::twipRect(3720, top, 1860, 645) : Look::twipRect(3720, top, 0, 0);
+        CaptionLabel* heading = AddLabel(page, QString::fromLatin1(kRowPlaces[row].headingName),
+                                         toQString(ProfileRows[row].heading), headingBox, pageFont(Look::Bold),
                                          Look::White);
         if (famous)
             heading->setSizing(CaptionLabel::Sizing::FitFontToBox);
-        if (row >= lblSunSignDetails.size())
+        if (row >= ProfileValueRows)
             continue;
-        const QRect valueBox = Look::twipRect(5850, detail.top, 4455, famous ? 645 : 210);
+        const QRect valueBox = Look::twipRect(5850, top, 4455, famous ? 645 : 210);
         lblSunSignDetails[row] = famous ? addParagraph(page, QStringLiteral("lblSunSignDetails_%1").arg(row),
                                                        valueBox, dialogFont, Look::Yellow)
                                         : AddLabel(page, QStringLiteral("lblSunSignDetails_%1").arg(row),
@@ -232,9 +221,9 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
 
     const QFont link = Look::verdana(8.25, Look::Bold | Look::Underlined);
     lblPositive = AddLink(page, QStringLiteral("lblPositive"), positiveClosed(),
-                          Look::twipRect(5850, kDetailRows[9].top, 0, 0), link, Look::LightGreen);
+                          Look::twipRect(5850, kRowPlaces[PositiveTraitsRow].top, 0, 0), link, Look::LightGreen);
     lblNegative = AddLink(page, QStringLiteral("lblNegative"), negativeClosed(),
-                          Look::twipRect(5850, kDetailRows[10].top, 0, 0), link, Look::LightGreen);
+                          Look::twipRect(5850, kRowPlaces[NegativeTraitsRow].top, 0, 0), link, Look::LightGreen);
     connect(lblPositive, &LinkLabel::clicked, this, &frmAstroTarotResult::lblPositive_Click);
     connect(lblNegative, &LinkLabel::clicked, this, &frmAstroTarotResult::lblNegative_Click);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &frmAstroTarotResult::closeTraitView);
@@ -242,18 +231,18 @@ void frmAstroTarotResult::createSunSignPage(QWidget* page)
     // The trait views cover the value rows, never the two link rows. Their
     // texts run long, and scroll in the box rather than shrink to fit it, so
     // that every view reads in the same font.
-    auto addTraits = [&](const QString& name, const QRect& box, const DetailRow& heading) {
+    auto addTraits = [&](const QString& name, const QRect& box, std::size_t row) {
         auto* traits = new ScrollingCaption(name, page);
         traits->setGeometry(box);
         traits->setFont(dialogFont);
-        traits->setAccessibleName(tr(heading.heading));
+        traits->setAccessibleName(toQString(ProfileRows[row].heading));
         traits->hide();
         return traits;
     };
     lblPositiveTraits = addTraits(QStringLiteral("lblPositiveTraits"), Look::twipRect(3720, 2085, 7335, 1815),
-                                  kDetailRows[9]);
+                                  PositiveTraitsRow);
     lblNegativeTraits = addTraits(QStringLiteral("lblNegativeTraits"), Look::twipRect(3720, 1905, 7335, 2175),
-                                  kDetailRows[10]);
+                                  NegativeTraitsRow);
 }
 
 void frmAstroTarotResult::createCardPage(QWidget* page)
@@ -355,14 +344,10 @@ void frmAstroTarotResult::DisplayReading(const Reading& reading)
 
     const SignProfile& profile = reading.profile;
     lblSunSign->setCaption(toQString(reading.SunSign));
-    const std::array<std::string_view, 9> details = {
-        profile.Element,       profile.RulingPlanet,        profile.LuckyNumber,
-        profile.LuckyColor,    profile.LuckyDay,            profile.Compatibility,
-        profile.FamousPersonalities, profile.BirthStone, profile.Quality};
-    for (std::size_t i = 0; i < details.size(); ++i)
-        lblSunSignDetails[i]->setCaption(toQString(details[i]));
-    lblPositiveTraits->setCaption(toQString(profile.PositiveTraits));
-    lblNegativeTraits->setCaption(toQString(profile.NegativeTraits));
+    for (std::size_t row = 0; row < ProfileValueRows; ++row)
+        lblSunSignDetails[row]->setCaption(toQString(profile.*ProfileRows[row].field));
+    lblPositiveTraits->setCaption(toQString(profile.*ProfileRows[PositiveTraitsRow].field));
+    lblNegativeTraits->setCaption(toQString(profile.*ProfileRows[NegativeTraitsRow].field));
     if (const int position = imgSunSign->position(toQString(reading.SunSign)))
         showPicture(picSunSign, imgSunSign, position);
 

@@ -83,7 +83,7 @@ private:
     CaptionLabel* lblDOB = nullptr;
     CaptionLabel* lblSunSign = nullptr;
     QLabel* picSunSign = nullptr;
-    std::array<CaptionLabel*, 9> lblSunSignDetails{};
+    std::array<CaptionLabel*, modAstroTarot::ProfileValueRows> lblSunSignDetails{};
     LinkLabel* lblPositive = nullptr;
     LinkLabel* lblNegative = nullptr;
     ScrollingCaption* lblPositiveTraits = nullptr;
