@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "app/Startup.h"
-#include "support/ModalAnswers.h"
+#include "support/MessageAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ScratchFolders.h"
 
@@ -45,7 +45,7 @@ void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning()
 
     ProgramEnds ends;
     SingleInstance second;
-    ModalAnswers answers;
+    MessageAnswers answers;
     QVERIFY(!StartQuillora(second));
     QCOMPARE(answers.messages.size(), 1);
     QCOMPARE(answers.messages[0].text, "Application is already running");
@@ -99,8 +99,7 @@ void SingleInstanceTest::unwritableLockStillStarts()
 
     ProgramEnds ends;
     SingleInstance instance(QDir(folder).filePath(QStringLiteral("quillora.lock")));
-    ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::No;
+    MessageAnswers answers(QMessageBox::No);
     QVERIFY(StartQuillora(instance));
     QVERIFY(FormInstance<frmMain>::ifLoaded());
     for (const SeenMessage& message : answers.messages)

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "report/ReadingFile.h"
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"
 
@@ -183,7 +183,7 @@ void ReadingFileTest::savesUnderTheTypedName()
     QFETCH(QString, typed);
     QFETCH(QString, saved);
 
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), typed);
     SaveReadingAs(nullptr, March);
 
@@ -201,7 +201,7 @@ void ReadingFileTest::savesUnderTheTypedName()
 
 void ReadingFileTest::cancellingTheSaveWritesNothing()
 {
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     SaveReadingAs(nullptr, March);
 
     QCOMPARE(answers.fileDialogs.size(), 1);
@@ -224,8 +224,7 @@ void ReadingFileTest::replacingAFileAsksFirst()
     QFETCH(QByteArray, left);
 
     writeBytes(path("old.atr"), "old");
-    ModalAnswers answers;
-    answers.messageAnswer = answer;
+    FileDialogAnswers answers(answer);
     answers.typeFileName(m_dir->path(), "old.atr");
     SaveReadingAs(nullptr, March);
 
@@ -260,8 +259,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     };
     const QStringList before = entries();
-    ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::Yes; // replace old.atr
+    FileDialogAnswers answers(QMessageBox::Yes); // replace old.atr
     answers.typeFileName(folder, target);
     {
         std::optional<FileSizeLimit> limit;
@@ -284,7 +282,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
 void ReadingFileTest::opensTheChosenFile()
 {
     writeBytes(path("march.atr"), MarchFile);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "march.atr");
 
     const std::optional<SavedReading> reading = AskForSavedReading(nullptr);
@@ -301,7 +299,7 @@ void ReadingFileTest::opensTheChosenFile()
 
 void ReadingFileTest::cancellingTheOpenGivesNothing()
 {
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     QVERIFY(!AskForSavedReading(nullptr));
     QCOMPARE(answers.fileDialogs.size(), 1);
     QVERIFY(answers.messages.isEmpty());
@@ -320,7 +318,7 @@ void ReadingFileTest::refusesOtherEndings()
     QFETCH(QString, name);
 
     writeBytes(path(name), MarchFile);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), name);
 
     QVERIFY(!AskForSavedReading(nullptr));

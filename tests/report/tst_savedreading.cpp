@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "report/frmSave.h"
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ReadingFiles.h"
 
@@ -79,7 +79,7 @@ void SavedReadingTest::savedReadingOpensAgain()
 {
     frmAstroTarotResult* result = showReading("June", 25, 1985, 2);
     QVERIFY(result);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "cancer");
     throughReportWindow(result, [](frmSave* report) {
         QTest::mouseClick(child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
@@ -115,7 +115,7 @@ void SavedReadingTest::failedSaveKeepsTheOldFileAndTheReportWindow()
     writeBytes(old, "old");
     frmAstroTarotResult* result = showReading("March", 5, 1990, 2);
     QVERIFY(result);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     // A folder that is a file stops even root, whom permissions do not.
     answers.typeFileName(m_dir->path(), "old.atr/reading.atr");
     bool openAfterwards = false;
@@ -136,7 +136,7 @@ void SavedReadingTest::capitalExtensionIsRefused()
     writeBytes(m_dir->filePath("X.ATR"), scrambledLines({"1985", "June", "25", "2"}));
     frmMain* input = openInputWindow();
     QVERIFY(input);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "X.ATR");
     QTest::mouseClick(child<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
 
@@ -193,7 +193,7 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking()
 
     frmMain* input = openInputWindow();
     QVERIFY(input);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     const auto deleteIfAsked = [&] {
         if (kind == "deleted")
             QFile::remove(path);

@@ -12,7 +12,7 @@
 #include "report/frmSave.h"
 #include "result/ImageList.h"
 #include "support/DarkPalette.h"
-#include "support/ModalAnswers.h"
+#include "support/MessageAnswers.h"
 #include "support/ReadingDriver.h"
 #include "ui/LinkLabel.h"
 #include "ui/ScrollingCaption.h"
@@ -245,7 +245,7 @@ void ResultWindowTest::cardWalk()
 
     frmAstroTarotResult* result = showReading(month, day, 1990, cardSet);
     QVERIFY(result);
-    ModalAnswers answers;
+    MessageAnswers answers;
     for (int i = 0; i < clicks.size(); ++i) {
         const char* button = clicks[i] == 'N' ? "cmdCardNext" : "cmdCardBack";
         QTest::mouseClick(child<QPushButton>(result, button), Qt::LeftButton);
@@ -444,15 +444,10 @@ void ResultWindowTest::reportWindowIsModal()
     frmAstroTarotResult* result = showReading("May", 30, 1990, 1);
     QVERIFY(result);
     QString modalName;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll.stop();
-            modalName = modal->objectName();
-            modal->close();
-        }
+    ModalWindowAnswer<QDialog> person([&modalName](QDialog* modal) {
+        modalName = modal->objectName();
+        modal->close();
     });
-    poll.start(10);
     QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
     // The click returns only once the report window has closed.
     QCOMPARE(modalName, "frmSave");
@@ -479,7 +474,7 @@ void ResultWindowTest::reportOfTheReading()
 
     frmAstroTarotResult* result = showReading("July", 1, 1990, cardSet); // Cancer
     QVERIFY(result);
-    ModalAnswers answers;
+    MessageAnswers answers;
     for (int click = 0; click < 2; ++click)
         QTest::mouseClick(child<QPushButton>(result, "cmdCardNext"), Qt::LeftButton);
 
