@@ -32,10 +32,8 @@ bool SingleInstanceTest::startFirstCopy(QProcess& process)
     process.start();
     if (!process.waitForStarted())
         return false;
-    QDeadlineTimer deadline(20000);
-    while (!QFileInfo::exists(SingleInstance::lockPath()) && !deadline.hasExpired())
-        QTest::qWait(20);
-    return QFileInfo::exists(SingleInstance::lockPath()) && process.state() == QProcess::Running;
+    const bool locked = QTest::qWaitFor([] { return QFileInfo::exists(SingleInstance::lockPath()); }, 20000);
+    return locked && process.state() == QProcess::Running;
 }
 
 void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning()
@@ -53,8 +51,9 @@ void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning()
     QCOMPARE(answers.messages[0].title, "Quillora");
     QVERIFY(!FormInstance<frmMain>::ifLoaded());
 
-    QTest::qWait(200);
+    // The first copy runs on and keeps its lock: the next start is refused too.
     QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(!SingleInstance().tryLock());
     first.kill();
     first.waitForFinished();
 }
@@ -69,6 +68,7 @@ void SingleInstanceTest::killedCopyDoesNotBlockTheNextStart()
 
     SingleInstance next;
     QVERIFY(next.tryLock());
+    QVERIFY(!SingleInstance().tryLock());
 }
 
 void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
@@ -77,7 +77,12 @@ void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
     {
         SingleInstance one;
         QVERIFY(one.tryLock());
+        // Held, not merely let through: a lock that cannot be written at all
+        // lets every copy start.
+        QVERIFY(QFileInfo::exists(SingleInstance::lockPath()));
+        QVERIFY(!SingleInstance().tryLock());
     }
+    QVERIFY(!QFileInfo::exists(SingleInstance::lockPath()));
     SingleInstance again;
     QVERIFY(again.tryLock());
 }
