@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "ui/Look.h"
+#include "ui/Shutdown.h"
 #include "ui/Version.h"
 
 int main(int argc, char* argv[])
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     // Hand-overs between the two main windows close one as the other opens;
     // only QuitApplication ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(modHelp::ProgramEnd::instance(), &modHelp::ProgramEnd::finished, &app,
+                     [] { QApplication::exit(0); });
     Look::installLook();
 
     SingleInstance instance;

@@ -1,6 +1,8 @@
 // quillora-bench: runs the plain window and Quillora in turn, many times, each
 // with the probe preloaded, and prints every figure's median, min and max for
-// both with the ratio of the medians and the goal it is held to.
+// both with the ratio of the medians and the goal it is held to. It ends with
+// 0 when every goal is met and every run finished, 1 otherwise, 2 for a wrong
+// command line.
 //
 //   quillora-bench [--runs N] [--warmup N] [--rounds N] [--plain PATH]
 //                  [--quillora PATH] [--probe PATH] [--raw FILE]
@@ -209,8 +211,14 @@ bool report(const std::vector<Figures>& plain, const std::vector<Figures>& quill
     for (const Figure& figure : kFigures) {
         const std::vector<double> a = column(plain, figure.key);
         const std::vector<double> b = column(quillora, figure.key);
-        if (a.empty() || b.empty())
+        if (a.empty() || b.empty()) {
+            // A goal without its figure is not met.
+            if (figure.goal != Goal::None) {
+                allMet = false;
+                std::printf("%-46s %26s %26s %8s  %s\n", figure.title, "", "", "", "no figure: MISSED");
+            }
             continue;
+        }
         const bool memory = std::strstr(figure.key, "_kb") != nullptr;
         const double scale = memory ? 1.0 / 1024 : 1.0; // memory in MB
         const double ratio = median(b) / median(a);
@@ -320,5 +328,6 @@ int main(int argc, char* argv[])
     if (!options.raw.empty())
         writeRaw(options.raw, plain, quillora);
     std::printf("\n%s\n", met ? "every goal met" : "some goal missed");
-    return 0;
+    // A missed goal or a failed run fails the bench as a whole.
+    return met && failures == 0 ? 0 : 1;
 }

@@ -112,6 +112,7 @@ const std::array<ElementSuit, 4> Elements = {{
 // the same picture.
 const std::array<PlanetCard, 7> Planets = {{
     {.Planet = "Saturn",
+     .Card = "The World",
      .CardKeywords = "Expansion, Outcomes, Reward, Awareness, Perfection, Accomplishment, Integration",
      .Description =
          "Saturn is the sixth planet from the Sun and the most distant of the planets that can "
@@ -127,6 +128,7 @@ const std::array<PlanetCard, 7> Planets = {{
          "level of maturity. Saturn teaches through hardship and delay, but it rewards those "
          "who persevere."},
     {.Planet = "Mars",
+     .Card = "The Tower",
      .CardKeywords = "Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation",
      .Description =
          "Mars, the red planet, is named after the Roman god of war, and in astrology it is the "
@@ -144,6 +146,7 @@ const std::array<PlanetCard, 7> Planets = {{
          "When Mars is well placed, its fire gives strength and daring; when badly placed, it "
          "brings conflict, accidents and sudden upheaval."},
     {.Planet = "Sun",
+     .Card = "The Sun",
      .CardKeywords = "Confidence, Illumination, Optimism, Attainment, Fun, Energy Renewal, Greatness",
      .Description =
          "The Sun is the center of our solar system and the source of all light and life on "
@@ -157,6 +160,7 @@ const std::array<PlanetCard, 7> Planets = {{
          "family to a business or a work of art. Its glyph, a circle with a dot at its center, "
          "shows the spirit within the self."},
     {.Planet = "Jupiter",
+     .Card = "Wheel of Fortune",
      .CardKeywords = "Vision, Luck, Change, Karma, Destiny, Opportunity, Choices",
      .Description =
          "Jupiter is the largest planet of the solar system and is named after the king of the "
@@ -169,6 +173,7 @@ const std::array<PlanetCard, 7> Planets = {{
          "inward into faith. Its faults come from excess: too much food, too many plans and too "
          "little sense of when to stop."},
     {.Planet = "Mercury",
+     .Card = "The Magician",
      .CardKeywords = "Knowledge, Power, Action, Individuality, Agent of Change, Skill, Unknown Abilities",
      .Description =
          "Mercury is the smallest planet and the one closest to the Sun, and no planet circles "
@@ -183,6 +188,7 @@ const std::array<PlanetCard, 7> Planets = {{
          "small print before signing anything. Its day is Wednesday, mercredi in French, and "
          "its metal is quicksilver, the liquid metal that also bears its name."},
     {.Planet = "Venus",
+     .Card = "The Empress",
      .CardKeywords = "Fertility, Creativity, Birth, Abundance, Success, Feminity, Nature",
      .Description =
          "Venus is the brightest planet in the night sky and is named after the Roman goddess "
@@ -194,6 +200,7 @@ const std::array<PlanetCard, 7> Planets = {{
          "day is Friday, vendredi in French, its metal is copper, and it is exalted in Pisces, "
          "the sign of the fishes."},
     {.Planet = "Moon",
+     .Card = "The Moon",
      .CardKeywords = "Dream, Subconscious, Fear, Imagination, Illusions, Mystery, Intuition",
      .Description =
          "The Moon is the Earth's only natural satellite and the closest of the heavenly "

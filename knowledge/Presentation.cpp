@@ -56,11 +56,9 @@ Reading ComposeReading(const ReadingInput& input)
 
 std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice)
 {
-    static constexpr std::array<std::string_view, 3> captions = {
-        "Major Arcana Tarot Cards", "Minor Arcana Tarot Cards", "Major And Minor Arcana Tarot Card"};
-    if (cardSetChoice < 0 || std::size_t(cardSetChoice) >= captions.size())
+    if (cardSetChoice < 0 || std::size_t(cardSetChoice) >= CardTabCaptions.size())
         return std::nullopt;
-    return captions[cardSetChoice];
+    return CardTabCaptions[cardSetChoice];
 }
 
 std::string DateOfBirthText(const ReadingInput& input)

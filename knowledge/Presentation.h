@@ -31,14 +31,66 @@ Reading ComposeReading(const ReadingInput& input);
 
 // ---- The pages ----------------------------------------------------------------------
 
-// The result window's tab captions as designed; the card tab is captioned for
-// the card set once a reading is shown.
-inline constexpr std::array<std::string_view, 4> PageTabCaptions = {
-    "Sun Sign Details", "Major And Minor Arcana Tarot Card", "Tarot Suit Associated with Element",
-    "Tarot Card Associated with Ruling Planet"};
+// The card tab's captions, by card set.
+inline constexpr std::array<std::string_view, 3> CardTabCaptions = {
+    "Major Arcana Tarot Cards", "Minor Arcana Tarot Cards", "Major And Minor Arcana Tarot Card"};
 
 // The card tab's caption for a card set; nothing for an unknown choice.
 std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice);
+
+// A page of the result window: the caption of the tab that brings it to the
+// front, as designed, and the title of the frame that holds its controls.
+struct PageTitle {
+    std::string_view tab;
+    std::string_view frame;
+
+    // Most frames say what their tab says.
+    constexpr PageTitle(std::string_view title)
+        : tab(title), frame(title)
+    {
+    }
+    constexpr PageTitle(std::string_view tab, std::string_view frame)
+        : tab(tab), frame(frame)
+    {
+    }
+};
+
+// The pages in tab order. The card tab reads as for both card sets until a
+// reading captions it for its own.
+inline constexpr std::array<PageTitle, 4> PageTitles = {{
+    {"Sun Sign Details"},
+    {CardTabCaptions[MajorAndMinor], "Tarot Card Associated With Sun Sign"},
+    {"Tarot Suit Associated with Element"},
+    {"Tarot Card Associated with Ruling Planet"},
+}};
+
+// A row of the sun sign's profile: its heading on the Sun Sign Details page,
+// its heading in the report, and the profile field it shows.
+struct ProfileRow {
+    std::string_view heading;
+    std::string_view reportHeading;
+    std::string_view SignProfile::*field;
+};
+
+// The rows in the page's order, top to bottom: the values first, then the
+// two trait links.
+inline constexpr std::array<ProfileRow, 11> ProfileRows = {{
+    {"Element", "Element - ", &SignProfile::Element},
+    {"Ruling Planet", "Rulling Planet - ", &SignProfile::RulingPlanet},
+    {"Lucky Number", "Lucky Number - ", &SignProfile::LuckyNumber},
+    {"Lucky Color", "Lucky Color - ", &SignProfile::LuckyColor},
+    {"Lucky Day", "Lucky Day - ", &SignProfile::LuckyDay},
+    {"Compatibility", "Compatibility - ", &SignProfile::Compatibility},
+    {"Famous Personalities Born Under this Sign", "Famous Personalities Born Under this Sign - ",
+     &SignProfile::FamousPersonalities},
+    {"BirthStone", "BirthStone - ", &SignProfile::BirthStone},
+    {"Quality", "Quality - ", &SignProfile::Quality},
+    {"Positive Traits", "Positive Traits - ", &SignProfile::PositiveTraits},
+    {"Negative Traits", "Negative Traits - ", &SignProfile::NegativeTraits},
+}};
+inline constexpr std::size_t ProfileValueRows = 9; // the rows before the trait links
+inline constexpr std::size_t PositiveTraitsRow = ProfileValueRows;
+inline constexpr std::size_t NegativeTraitsRow = ProfileValueRows + 1;
 
 // "March 5, 1990"
 std::string DateOfBirthText(const ReadingInput& input);

@@ -54,21 +54,18 @@ private:
 std::array<ReportSection, 4> ReportSections(const ReportSource& source)
 {
     const SignProfile& profile = source.profile;
-    const auto value = [](std::string_view text) { return std::string(text); };
+    std::vector<ReportField> profileFields{{"Sun Sign - ", source.sunSign}};
+    const auto addProfileField = [&](std::size_t row) {
+        profileFields.push_back({ProfileRows[row].reportHeading,
+                                 std::string(profile.*ProfileRows[row].field)});
+    };
+    for (std::size_t row = 0; row < ProfileValueRows; ++row)
+        addProfileField(row);
+    // The report gives the negative traits before the positive ones.
+    addProfileField(NegativeTraitsRow);
+    addProfileField(PositiveTraitsRow);
     return {{
-        {source.tabCaptions[0],
-         {{"Sun Sign - ", source.sunSign},
-          {"Element - ", value(profile.Element)},
-          {"Rulling Planet - ", value(profile.RulingPlanet)},
-          {"Lucky Number - ", value(profile.LuckyNumber)},
-          {"Lucky Color - ", value(profile.LuckyColor)},
-          {"Lucky Day - ", value(profile.LuckyDay)},
-          {"Compatibility - ", value(profile.Compatibility)},
-          {"Famous Personalities Born Under this Sign - ", value(profile.FamousPersonalities)},
-          {"BirthStone - ", value(profile.BirthStone)},
-          {"Quality - ", value(profile.Quality)},
-          {"Negative Traits - ", value(profile.NegativeTraits)},
-          {"Positive Traits - ", value(profile.PositiveTraits)}}},
+        {source.tabCaptions[0], std::move(profileFields)},
         {source.tabCaptions[1],
          {{"Card Name - ", source.cardName},
           {"Description - ", source.cardDescription},
@@ -107,7 +104,7 @@ std::vector<ReportRun> ComposeReport(const ReportSource& source)
 ReportSource ReportSourceOf(const Reading& reading, std::string homePageAddress)
 {
     ReportSource source;
-    std::ranges::copy(PageTabCaptions, source.tabCaptions.begin());
+    std::ranges::transform(PageTitles, source.tabCaptions.begin(), &PageTitle::tab);
     source.sunSign = reading.SunSign;
     source.profile = reading.profile;
     if (const auto card = CardAtPosition(reading, 0)) {

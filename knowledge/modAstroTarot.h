@@ -80,6 +80,7 @@ struct ElementSuit {
 
 struct PlanetCard {
     std::string_view Planet;
+    std::string_view Card; // the Major Arcana card of the planet page's picture
     std::string_view CardKeywords;
     std::string_view Description;
 };

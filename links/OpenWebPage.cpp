@@ -11,10 +11,20 @@ QString PageAddress(const QString& key)
     return QStringLiteral(QUILLORA_SITE_BASE "/quillora/ssd.php?page=") + key;
 }
 
-QString FullBrandCaption()
+QString FullBrandOffer()
 {
     return QObject::tr("Home Business Opportunity. Start your own Internet business and make money online. "
-                       "Get this software fully branded for your website. Click here for more details.");
+                       "Get this software fully branded for your website.");
+}
+
+QString FullBrandInvitation()
+{
+    return QObject::tr("Click here for more details.");
+}
+
+QString FullBrandCaption()
+{
+    return FullBrandOffer() + QLatin1Char(' ') + FullBrandInvitation();
 }
 
 void OpenWebPage(const QString& key)

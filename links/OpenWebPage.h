@@ -8,7 +8,12 @@ namespace modHelp {
 // <site base>/quillora/ssd.php?page=<key>
 QString PageAddress(const QString& key);
 
-// The invitation to the fully-branded edition, on every window that offers it.
+// The offer of the fully-branded edition, and the invitation to its page.
+QString FullBrandOffer();
+QString FullBrandInvitation();
+
+// Both as one link, on every window that offers it but the about box, which
+// makes a link of the invitation alone.
 QString FullBrandCaption();
 
 // Asks the desktop to open the page and returns at once; the outcome is not

@@ -1,10 +1,9 @@
 #include "links/UpdateReminder.h"
 
-#include <QMessageBox>
 #include <QSettings>
 
 #include "links/OpenWebPage.h"
-#include "ui/Look.h"
+#include "ui/Messages.h"
 
 namespace modHelp {
 
@@ -22,12 +21,8 @@ void rememberReminder(const QDate& today)
 
 bool askToCheckForUpdate()
 {
-    const auto answer = QMessageBox::information(
-        nullptr, Look::programTitle(),
-        QObject::tr("There maybe an update to this software available") + QLatin1Char('\n')
-            + QObject::tr("Do you want to check for an update?"),
-        QMessageBox::Yes | QMessageBox::No);
-    return answer == QMessageBox::Yes;
+    return Messages::ask(nullptr, QObject::tr("There maybe an update to this software available") + QLatin1Char('\n')
+                                      + QObject::tr("Do you want to check for an update?"));
 }
 
 } // namespace

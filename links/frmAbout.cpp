@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "links/OpenWebPage.h"
 #include "links/PageLinks.h"
 #include "ui/CaptionLabel.h"
 #include "ui/Controls.h"
@@ -45,11 +46,9 @@ void frmAbout::addCaptions()
         Look::twipRect(840, 390, 6405, 975), Look::verdana(8.25), Look::Yellow);
     about->setSizing(CaptionLabel::Sizing::FitFontToBox);
 
-    CaptionLabel* offer = AddLabel(
-        this, QStringLiteral("Label3"),
-        tr("Home Business Opportunity. Start your own Internet business and make money online. "
-           "Get this software fully branded for your website."),
-        Look::twipRect(120, 1800, 7125, 435), Look::verdana(8.25, Look::Bold), Look::Yellow);
+    CaptionLabel* offer = AddLabel(this, QStringLiteral("Label3"), modHelp::FullBrandOffer(),
+                                   Look::twipRect(120, 1800, 7125, 435), Look::verdana(8.25, Look::Bold),
+                                   Look::Yellow);
     offer->setSizing(CaptionLabel::Sizing::FitFontToBox);
 }
 
@@ -69,7 +68,7 @@ void frmAbout::addLinks()
                 Look::twipRect(3195, 1440, 0, 0), linkFont, Look::White, QStringLiteral("home-page"));
     // On the about box the offer leads to the fully branded edition, not to
     // the co-brand page the input window offers.
-    AddPageLink(this, QStringLiteral("lblCobrand"), tr("Click here for more details."),
+    AddPageLink(this, QStringLiteral("lblCobrand"), modHelp::FullBrandInvitation(),
                 Look::twipRect(4890, 2235, 0, 0), linkFont, Look::White, QStringLiteral("fully-branded"));
 }
 

@@ -1,8 +1,6 @@
 #include "report/frmSave.h"
 
 #include <QFrame>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -15,30 +13,10 @@
 #include "links/OpenWebPage.h"
 #include "links/PageLinks.h"
 #include "report/ReadingFile.h"
+#include "report/ReportPrinter.h"
 #include "ui/Controls.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
-
-namespace {
-
-QString s_pdfTarget;
-
-// Nothing when there is no printer to print on.
-std::unique_ptr<QPrinter> reportPrinter()
-{
-    if (!s_pdfTarget.isEmpty()) {
-        auto printer = std::make_unique<QPrinter>();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(s_pdfTarget);
-        return printer;
-    }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info);
-}
-
-} // namespace
 
 frmSave::frmSave(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -133,11 +111,6 @@ void frmSave::fillReportBox()
     RTB->moveCursor(QTextCursor::Start);
 }
 
-void frmSave::SetPrinterTargetForTests(const QString& pdfPath)
-{
-    s_pdfTarget = pdfPath;
-}
-
 void frmSave::showEvent(QShowEvent* event)
 {
     fillReportBox();
@@ -157,7 +130,7 @@ void frmSave::cmdSave_Click()
 // selection included.
 void frmSave::cmdPrint_Click()
 {
-    const std::unique_ptr<QPrinter> printer = reportPrinter();
+    const std::unique_ptr<QPrinter> printer = ReportPrinter();
     if (!printer)
         return;
     QTextCursor cursor = RTB->textCursor();

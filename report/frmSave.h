@@ -19,10 +19,6 @@ public:
     // next showing on; Save then saves this reading.
     void LoadReport(const modAstroTarot::Reading& reading);
 
-    // Makes printing write a PDF file instead of using the default printer;
-    // an empty path goes back to the printer.
-    static void SetPrinterTargetForTests(const QString& pdfPath);
-
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -1,8 +1,5 @@
 #include "result/PictureNames.h"
 
-#include <array>
-#include <string_view>
-
 #include "knowledge/modAstroTarot.h"
 #include "ui/Text.h"
 
@@ -13,28 +10,13 @@ QString tarotCard(const QString& card)
     return QObject::tr("%1, tarot card").arg(card);
 }
 
-// The planet page shows the major card each planet rules, which the planet
-// table describes but does not name.
-struct PlanetCardName {
-    std::string_view planet;
-    std::string_view card;
-};
-constexpr std::array<PlanetCardName, 7> kPlanetCards = {{
-    {"Saturn", "The World"},
-    {"Mars", "The Tower"},
-    {"Sun", "The Sun"},
-    {"Jupiter", "Wheel of Fortune"},
-    {"Mercury", "The Magician"},
-    {"Venus", "The Empress"},
-    {"Moon", "The Moon"},
-}};
-
+// The planet page shows the major card each planet rules.
 QString planetCard(const QString& planet)
 {
-    for (const PlanetCardName& entry : kPlanetCards)
-        if (toQString(entry.planet) == planet)
-            return tarotCard(toQString(entry.card));
-    return {};
+    const std::optional<int> row = modAstroTarot::PlanetRow(planet.toStdString());
+    if (!row)
+        return {};
+    return tarotCard(toQString(modAstroTarot::PlanetTable[std::size_t(*row)].Card));
 }
 
 // The element page shows the ace of the element's suit ("Suit of Wands").

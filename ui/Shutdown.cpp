@@ -1,41 +1,31 @@
 #include "ui/Shutdown.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace modHelp {
 
-namespace {
-
-bool s_quitting = false;
-std::function<void()> s_endProgram = [] { QCoreApplication::exit(0); };
-
-} // namespace
-
 void QuitApplication()
 {
-    if (s_quitting)
+    // A window closed by the shutdown must not start a second one.
+    static bool closingWindows = false;
+    if (closingWindows)
         return;
-    s_quitting = true;
-    // Hidden windows too: the report window stays loaded while unseen.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->close();
-    s_endProgram();
+    {
+        const QScopedValueRollback closing(closingWindows, true);
+        // Hidden windows too: the report window stays loaded while unseen.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+    }
+    emit ProgramEnd::instance()->finished();
 }
 
-bool IsQuitting()
+ProgramEnd* ProgramEnd::instance()
 {
-    return s_quitting;
-}
-
-void SetProgramEnd(std::function<void()> endProgram)
-{
-    s_endProgram = std::move(endProgram);
-}
-
-void ResetShutdown()
-{
-    s_quitting = false;
+    // Kept past the application object, whose end it announces.
+    static auto* end = new ProgramEnd;
+    return end;
 }
 
 } // namespace modHelp

@@ -2,21 +2,24 @@
 // QuitApplication().
 #pragma once
 
-#include <functional>
+#include <QObject>
 
 namespace modHelp {
 
-// Closes every window as part of the shutdown, then ends the program.
+// Closes every window as part of the shutdown, then tells ProgramEnd().
 void QuitApplication();
 
-// True from the moment QuitApplication() starts: a window closed then must not
-// start a second shutdown.
-bool IsQuitting();
+// Where the shutdown ends: whoever runs the program's event loop ends it on
+// finished() (main does).
+class ProgramEnd : public QObject {
+    Q_OBJECT
 
-// What ending the program means; tests replace it so the test process lives on.
-void SetProgramEnd(std::function<void()> endProgram);
+public:
+    static ProgramEnd* instance();
 
-// Lets a test start over after a shutdown it provoked.
-void ResetShutdown();
+signals:
+    // Every window is closed.
+    void finished();
+};
 
 } // namespace modHelp

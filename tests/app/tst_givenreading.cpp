@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/Startup.h"
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ReadingFiles.h"
 
@@ -125,8 +125,7 @@ void GivenReadingTest::fileAtStart()
     if (kind == "unreadable" && QFile(path).open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions");
 
-    ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::No; // to the reminder
+    FileDialogAnswers answers(QMessageBox::No); // to the reminder
     SingleInstance instance;
     QVERIFY(StartQuillora(instance, path));
 
@@ -185,7 +184,7 @@ void GivenReadingTest::drop()
 
     frmMain* input = openInputWindow();
     QVERIFY(input);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     // As the desktop delivers it: to the window, at a place of no control
     // that takes drops of its own.
     auto* open = child<QPushButton>(input, "cmdOpen");

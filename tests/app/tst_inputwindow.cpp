@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/LinkLabel.h"
@@ -121,7 +121,7 @@ void InputWindowTest::validation()
     auto* cmdCalculate = child<QPushButton>(input, "cmdCalculate");
     cmdCalculate->setFocus();
 
-    ModalAnswers answers;
+    MessageAnswers answers;
     clickCalculate(input);
 
     if (message.isEmpty()) {
@@ -307,7 +307,7 @@ void InputWindowTest::accessKeysPressTheirButtons()
     frmMain* input = openInputWindow();
     QVERIFY(input);
     QTRY_VERIFY(input->isActiveWindow());
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     QTest::keyClick(input, key, Qt::AltModifier);
     // A button pressed by its access key clicks a moment later.
     QTRY_VERIFY(!answers.messages.isEmpty() || !answers.fileDialogs.isEmpty());

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
+#include "support/PrintTarget.h"
 #include "support/ReadingDriver.h"
 
 namespace {
@@ -31,11 +32,7 @@ class ShortcutsTest : public QObject {
 
 private slots:
     void initTestCase() { Look::installLook(); }
-    void cleanup()
-    {
-        frmSave::SetPrinterTargetForTests({});
-        closeAllWindows(m_ends);
-    }
+    void cleanup() { closeAllWindows(m_ends); }
 
     void shortcutDoesWhatItsCommandDoes_data();
     void shortcutDoesWhatItsCommandDoes();
@@ -43,9 +40,10 @@ private slots:
     void exitShowsItsShortcut();
 
 private:
-    // Presses the keys on the window and tells what happened.
-    QStringList pressOn(On window, const QKeySequence& keys);
-    QStringList pressOnReportWindow(const QKeySequence& keys);
+    // Presses the keys on the window and tells what happened, once it is what
+    // the test expects or the wait for it is over.
+    QStringList pressOn(On window, const QKeySequence& keys, const QStringList& expected);
+    QStringList pressOnReportWindow(const QKeySequence& keys, const QStringList& expected);
 
     ProgramEnds m_ends;
     QTemporaryDir m_scratch;
@@ -89,55 +87,65 @@ void ShortcutsTest::shortcutDoesWhatItsCommandDoes()
     QFETCH(QKeySequence, keys);
     QFETCH(QStringList, outcome);
 
-    QCOMPARE(pressOn(window, keys), outcome);
+    QCOMPARE(pressOn(window, keys, outcome), outcome);
 }
 
-QStringList ShortcutsTest::pressOn(On window, const QKeySequence& keys)
+QStringList ShortcutsTest::pressOn(On window, const QKeySequence& keys, const QStringList& expected)
 {
     if (window == On::ReportWindow)
-        return pressOnReportWindow(keys);
+        return pressOnReportWindow(keys, expected);
 
-    QStringList outcome; // what a person sees happen, in words a table can hold
-    ModalAnswers answers;
-    answers.answerNext<frmSave>([&outcome](frmSave*) { outcome.append("report window"); });
+    QStringList reportWindow;
+    FileDialogAnswers answers;
+    ModalWindowAnswer<frmSave> person([&reportWindow](frmSave*) { reportWindow.append("report window"); });
     QWidget* shown = window == On::InputWindow ? static_cast<QWidget*>(openInputWindow())
                                                : showReading("May", 9, 1980, 2);
     if (!shown)
         return {"no window"};
     const QPointer<QWidget> stillShown = shown;
+    // What a person sees happen, in words a table can hold.
+    auto outcome = [&] {
+        QStringList seen = reportWindow;
+        for (const SeenFileDialog& dialog : answers.fileDialogs)
+            seen << "file dialog: " + dialog.title << "type: " + dialog.selectedType;
+        if (m_ends.count > 0)
+            seen.append("program ended");
+        if (stillShown && stillShown->isVisible()) {
+            if (const auto* tabs = stillShown->findChild<QTabBar*>("TS"))
+                seen.append(QStringLiteral("tab %1").arg(tabs->currentIndex() + 1));
+        }
+        return seen;
+    };
     press(shown, keys);
-    QTest::qWait(50); // a shortcut that wrongly did nothing gets its chance to show
-    for (const SeenFileDialog& dialog : answers.fileDialogs)
-        outcome.append("file dialog: " + dialog.title);
-    if (m_ends.count > 0)
-        outcome.append("program ended");
-    if (stillShown && stillShown->isVisible()) {
-        if (const auto* tabs = stillShown->findChild<QTabBar*>("TS"))
-            outcome.append(QStringLiteral("tab %1").arg(tabs->currentIndex() + 1));
-    }
-    return outcome;
+    // A shortcut that wrongly did nothing shows as the outcome once the wait
+    // is over.
+    static_cast<void>(QTest::qWaitFor([&] { return outcome() == expected; }));
+    return outcome();
 }
 
-QStringList ShortcutsTest::pressOnReportWindow(const QKeySequence& keys)
+QStringList ShortcutsTest::pressOnReportWindow(const QKeySequence& keys, const QStringList& expected)
 {
     const QString pdf = m_scratch.filePath("report.pdf");
     QFile::remove(pdf);
-    frmSave::SetPrinterTargetForTests(pdf);
+    const PrintTarget printTarget(pdf);
     frmAstroTarotResult* result = showReading("May", 9, 1980, 2);
     if (!result)
         return {"no window"};
 
-    QStringList outcome;
-    ModalAnswers answers;
-    throughReportWindow(result, [&keys](frmSave* report) {
+    FileDialogAnswers answers;
+    auto outcome = [&] {
+        QStringList seen;
+        for (const SeenFileDialog& dialog : answers.fileDialogs)
+            seen << "file dialog: " + dialog.title << "type: " + dialog.selectedType;
+        if (QFileInfo(pdf).size() > 0)
+            seen.append("printed");
+        return seen;
+    };
+    throughReportWindow(result, [&](frmSave* report) {
         press(report, keys);
-        QTest::qWait(50);
+        static_cast<void>(QTest::qWaitFor([&] { return outcome() == expected; }));
     });
-    for (const SeenFileDialog& dialog : answers.fileDialogs)
-        outcome << "file dialog: " + dialog.title << "type: " + dialog.selectedType;
-    if (QFileInfo(pdf).size() > 0)
-        outcome.append("printed");
-    return outcome;
+    return outcome();
 }
 
 void ShortcutsTest::exitShowsItsShortcut_data()

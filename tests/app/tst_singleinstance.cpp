@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/Startup.h"
-#include "support/ModalAnswers.h"
+#include "support/MessageAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"
@@ -37,10 +37,8 @@ bool SingleInstanceTest::startFirstCopy(QProcess& process)
     process.start();
     if (!process.waitForStarted())
         return false;
-    QDeadlineTimer deadline(20000);
-    while (!QFileInfo::exists(SingleInstance::lockPath()) && !deadline.hasExpired())
-        QTest::qWait(20);
-    return QFileInfo::exists(SingleInstance::lockPath()) && process.state() == QProcess::Running;
+    const bool locked = QTest::qWaitFor([] { return QFileInfo::exists(SingleInstance::lockPath()); }, 20000);
+    return locked && process.state() == QProcess::Running;
 }
 
 void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning_data()
@@ -64,7 +62,7 @@ void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning()
 
     ProgramEnds ends;
     SingleInstance second;
-    ModalAnswers answers;
+    MessageAnswers answers;
     QVERIFY(!StartQuillora(second, readingFile));
     QCOMPARE(answers.messages.size(), 1);
     QCOMPARE(answers.messages[0].text, "Application is already running");
@@ -73,8 +71,9 @@ void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning()
     QVERIFY(!FormInstance<frmMain>::ifLoaded());
     QVERIFY(!FormInstance<frmAstroTarotResult>::ifLoaded());
 
-    QTest::qWait(200);
+    // The first copy runs on and keeps its lock: the next start is refused too.
     QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(!SingleInstance().tryLock());
     first.kill();
     first.waitForFinished();
 }
@@ -89,6 +88,7 @@ void SingleInstanceTest::killedCopyDoesNotBlockTheNextStart()
 
     SingleInstance next;
     QVERIFY(next.tryLock());
+    QVERIFY(!SingleInstance().tryLock());
 }
 
 void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
@@ -102,7 +102,12 @@ void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
     {
         SingleInstance one;
         QVERIFY(one.tryLock());
+        // Held, not merely let through: a lock that cannot be written at all
+        // lets every copy start.
+        QVERIFY(QFileInfo::exists(SingleInstance::lockPath()));
+        QVERIFY(!SingleInstance().tryLock());
     }
+    QVERIFY(!QFileInfo::exists(SingleInstance::lockPath()));
     SingleInstance again;
     QVERIFY(again.tryLock());
 }
@@ -124,8 +129,7 @@ void SingleInstanceTest::unwritableLockStillStarts()
 
     ProgramEnds ends;
     SingleInstance instance(QDir(folder).filePath(QStringLiteral("quillora.lock")));
-    ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::No;
+    MessageAnswers answers(QMessageBox::No);
     QVERIFY(StartQuillora(instance));
     QVERIFY(FormInstance<frmMain>::ifLoaded());
     for (const SeenMessage& message : answers.messages)

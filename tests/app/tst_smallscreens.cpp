@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "links/frmAbout.h"
-#include "support/ModalAnswers.h"
+#include "support/ModalWindowAnswer.h"
 #include "support/ReadingDriver.h"
 
 namespace {
@@ -35,11 +35,11 @@ void withWindowOpen(const QString& name, const WindowCheck& check)
     } else if (name == "frmSave") {
         frmAstroTarotResult* result = showReading(QStringLiteral("March"), 21, 1990, 1);
         QVERIFY(result);
-        ModalAnswer<frmSave> person(checkOnce);
+        ModalWindowAnswer<frmSave> person(checkOnce);
         QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
         QVERIFY(person.answered());
     } else if (name == "frmAbout") {
-        ModalAnswer<frmAbout> person(checkOnce);
+        ModalWindowAnswer<frmAbout> person(checkOnce);
         ShowAboutBox();
         QVERIFY(person.answered());
     }

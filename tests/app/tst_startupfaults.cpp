@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "app/Startup.h"
-#include "support/ModalAnswers.h"
+#include "support/MessageAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ScratchFolders.h"
 
@@ -37,7 +37,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // Starts the program as main() does and gets a reading from its input window.
-void startAndGetAReading(ModalAnswers& answers)
+void startAndGetAReading(MessageAnswers& answers)
 {
     SingleInstance instance;
     QVERIFY(StartQuillora(instance));
@@ -85,7 +85,7 @@ void StartupFaultsTest::startsWithBrokenSettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, base);
 
     ProgramEnds ends;
-    ModalAnswers answers;
+    MessageAnswers answers;
     startAndGetAReading(answers);
     closeAllWindows(ends);
 }
@@ -97,7 +97,7 @@ void StartupFaultsTest::missingSettingsFolderIsCreated()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, base);
 
     ProgramEnds ends;
-    ModalAnswers answers;
+    MessageAnswers answers;
     startAndGetAReading(answers);
     closeAllWindows(ends);
 

@@ -49,6 +49,28 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The texts of the runs in a colour, in order.
+QStringList textsOf(const std::vector<ReportRun>& report, const Rgb& color)
+{
+    QStringList texts;
+    for (const ReportRun& run : report) {
+        if (run.color == color)
+            texts << qs(run.text);
+    }
+    return texts;
+}
+
+// The values that follow a field heading, in order.
+QStringList valuesAfter(const std::vector<ReportRun>& report, const QString& heading)
+{
+    QStringList values;
+    for (std::size_t i = 0; i + 1 < report.size(); ++i) {
+        if (report[i].color == Green && qs(report[i].text) == heading)
+            values << qs(report[i + 1].text);
+    }
+    return values;
+}
+
 } // namespace
 
 namespace QTest {
@@ -192,13 +214,11 @@ void ReportTest::valuesAsStored()
     QFETCH(QString, heading);
     QFETCH(QString, value);
 
-    const std::vector<ReportRun> report = reportFor(sign.toStdString());
-    QString found;
-    for (size_t i = 0; i + 1 < report.size(); ++i) {
-        if (qs(report[i].text) == heading)
-            found = qs(report[i + 1].text);
-    }
-    QCOMPARE(found, value);
+    // The last field under the heading: the planet's description follows the
+    // card's.
+    const QStringList values = valuesAfter(reportFor(sign.toStdString()), heading);
+    QVERIFY(!values.isEmpty());
+    QCOMPARE(values.last(), value);
 }
 
 void ReportTest::stylesOfHeadingsAndValues()
@@ -251,7 +271,24 @@ void ReportTest::sourceOfAReading()
     QCOMPARE(source.planet.name, "The Ruling Planet of your Sun Sign is Moon");
     QVERIFY(source.planet.keywords.starts_with("Keywords: "));
     QCOMPARE(source.homePageAddress, HomePage);
-    QCOMPARE(ComposeReport(cancer, HomePage), ComposeReport(source));
+
+    // The reading's report, read against texts written out here.
+    const std::vector<ReportRun> report = ComposeReport(cancer, HomePage);
+    const QStringList sections = {"Sun Sign Details\r\n", "Major And Minor Arcana Tarot Card\r\n",
+                                  "Tarot Suit Associated with Element\r\n",
+                                  "Tarot Card Associated with Ruling Planet\r\n"};
+    QCOMPARE(textsOf(report, Magenta), sections);
+    QCOMPARE(valuesAfter(report, "Sun Sign - "), QStringList{"Cancer\r\n"});
+    QCOMPARE(valuesAfter(report, "Rulling Planet - "), QStringList{"Moon\r\n"});
+    QCOMPARE(valuesAfter(report, "BirthStone - "), QStringList{"Pearl\r\n"});
+    QCOMPARE(valuesAfter(report, "Card Name - "), QStringList{card + "\r\n"});
+    QCOMPARE(valuesAfter(report, "Sun Sign Element - "), QStringList{"Your Sun Sign Element is Water\r\n"});
+    QCOMPARE(valuesAfter(report, "Sun Sign Element Description - "),
+             QStringList{"The Associated Tarot Suit is Suit of Cups\r\n"});
+    QCOMPARE(valuesAfter(report, "Name - "), QStringList{"The Ruling Planet of your Sun Sign is Moon\r\n"});
+    QCOMPARE(valuesAfter(report, "Keywords - ").value(2),
+             "Keywords: Dream, Subconscious, Fear, Imagination, Illusions, Mystery, Intuition\r\n");
+    QCOMPARE(report.back(), (ReportRun{false, Black, Footer}));
 }
 
 QTEST_APPLESS_MAIN(ReportTest)

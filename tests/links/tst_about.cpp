@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "links/frmAbout.h"
-#include "support/ModalAnswers.h"
+#include "support/ModalWindowAnswer.h"
 #include "support/UrlRecorder.h"
 #include "ui/CaptionLabel.h"
 #include "ui/LinkLabel.h"
@@ -110,7 +110,7 @@ void AboutTest::iconIsCrisp()
 void AboutTest::okLeadsTheTabOrder()
 {
     QStringList focusOrder;
-    ModalAnswer<frmAbout> person([&focusOrder](frmAbout* box) {
+    ModalWindowAnswer<frmAbout> person([&focusOrder](frmAbout* box) {
         QTRY_VERIFY(box->focusWidget());
         for (int i = 0; i < 4; ++i) {
             focusOrder << box->focusWidget()->objectName();
@@ -139,7 +139,7 @@ void AboutTest::closing()
     QTRY_COMPARE(QApplication::activeWindow(), &opener);
 
     bool closedItself = false;
-    ModalAnswer<frmAbout> person([&](frmAbout* box) {
+    ModalWindowAnswer<frmAbout> person([&](frmAbout* box) {
         QCOMPARE(box->parentWidget(), nullptr);
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         QTRY_COMPARE(QApplication::activeWindow(), box);
@@ -174,7 +174,7 @@ void AboutTest::linksLeaveTheBoxOpen()
     QFETCH(QString, page);
     UrlRecorder pages;
     bool stayedOpen = false;
-    ModalAnswer<frmAbout> person([&](frmAbout* box) {
+    ModalWindowAnswer<frmAbout> person([&](frmAbout* box) {
         QTest::mouseClick(box->findChild<LinkLabel*>(link), Qt::LeftButton);
         stayedOpen = box->isVisible() && QApplication::activeModalWidget() == box;
         box->accept();

@@ -1,11 +1,10 @@
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QSettings>
 #include <QtTest>
 
 #include "links/OpenWebPage.h"
 #include "links/UpdateReminder.h"
-#include "support/ModalAnswers.h"
+#include "support/MessageAnswers.h"
 #include "support/UrlRecorder.h"
 
 class UpdateReminderTest : public QObject {
@@ -73,18 +72,18 @@ void UpdateReminderTest::reminder()
     if (!stored.isNull())
         QSettings().setValue(Key, stored);
     UrlRecorder pages;
-    ModalAnswer<QMessageBox> person([answer](QMessageBox* box) {
-        QCOMPARE(box->windowTitle(), QStringLiteral("Quillora"));
-        QCOMPARE(box->text(), QStringLiteral("There maybe an update to this software available\n"
-                                             "Do you want to check for an update?"));
-        QCOMPARE(box->icon(), QMessageBox::Information);
-        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
-        box->button(answer)->click();
-    });
+    MessageAnswers person(answer);
 
     modHelp::ShowUpdateReminder(Today);
 
-    QCOMPARE(person.answered(), asks);
+    QCOMPARE(person.messages.size(), asks ? 1 : 0);
+    for (const SeenMessage& box : person.messages) {
+        QCOMPARE(box.title, QStringLiteral("Quillora"));
+        QCOMPARE(box.text, QStringLiteral("There maybe an update to this software available\n"
+                                          "Do you want to check for an update?"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    }
     QCOMPARE(QSettings().value(Key).toString(), storedAfter);
     const QList<QUrl> expectedPages = opensDownloadPage ? QList{pageUrl(QStringLiteral("download-web-page"))}
                                                         : QList<QUrl>{};

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "support/ModalAnswers.h"
+#include "support/ModalWindowAnswer.h"
 #include "support/ReadingDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/LinkLabel.h"
@@ -121,7 +121,7 @@ void WebLinksTest::pages()
         useCommand(start, command);
     } else {
         bool stayedOpenAndModal = false;
-        ModalAnswer<QDialog> person([&](QDialog* modal) {
+        ModalWindowAnswer<QDialog> person([&](QDialog* modal) {
             QCOMPARE(modal->objectName(), window);
             QVERIFY(QTest::qWaitForWindowExposed(modal));
             useCommand(modal, command);

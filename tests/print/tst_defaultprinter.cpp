@@ -94,40 +94,28 @@ char* toString(const ReportState& state)
                                .arg(state.text.size()));
 }
 
-// Windows that open while it watches, each closed at once so that a modal
-// one can never leave the test waiting.
+// Windows that open while it watches, each closed as it opens so that a
+// modal one can never leave the test waiting.
 class WindowWatch : public QObject {
 public:
-    WindowWatch()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
-                m_known.append(window);
-        }
-        connect(&m_poll, &QTimer::timeout, this, &WindowWatch::closeNewWindows);
-        m_poll.start(10);
-    }
+    WindowWatch() { qApp->installEventFilter(this); }
 
     QStringList opened;
 
-    // Also called at once after an action, for windows that do not wait.
-    void closeNewWindows()
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible() || m_known.contains(window))
-                continue;
-            m_known.append(window);
-            opened.append(QStringLiteral("%1 \"%2\"").arg(window->metaObject()->className(), window->windowTitle()));
-            if (auto* dialog = qobject_cast<QDialog*>(window))
-                QTimer::singleShot(0, dialog, &QDialog::reject);
-            else
-                QTimer::singleShot(0, window, &QWidget::close);
-        }
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show || event->spontaneous() || !window || !window->isWindow())
+            return false;
+        opened.append(QStringLiteral("%1 \"%2\"").arg(window->metaObject()->className(), window->windowTitle()));
+        // From the window's own event loop, if it has one.
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+        return false;
     }
-
-private:
-    QTimer m_poll;
-    QList<QPointer<QWidget>> m_known;
 };
 
 // What the person saw around pressing Print.
@@ -147,12 +135,7 @@ PrintPress pressPrint(const QString& selection)
     if (!result)
         return press;
     // The report window is modal: the press happens inside its own loop.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<frmSave*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        poll.stop();
+    ModalWindowAnswer<frmSave> person([&](frmSave* window) {
         auto* box = window->findChild<QTextEdit*>("RTB");
         if (!selection.isEmpty())
             box->setTextCursor(box->document()->find(selection));
@@ -160,12 +143,10 @@ PrintPress pressPrint(const QString& selection)
         WindowWatch watch;
         QTest::mouseClick(window->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
         press.after = stateOf(box);
-        watch.closeNewWindows();
         press.windowsOpened = watch.opened;
         press.happened = true;
         window->close();
     });
-    poll.start(10);
     QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
     return press;
 }

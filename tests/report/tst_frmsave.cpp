@@ -4,7 +4,6 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBlock>
@@ -13,7 +12,8 @@
 #include "knowledge/Report.h"
 #include "links/OpenWebPage.h"
 #include "report/frmSave.h"
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
+#include "support/PrintTarget.h"
 #include "support/UrlRecorder.h"
 #include "ui/FormInstance.h"
 #include "ui/LinkLabel.h"
@@ -107,7 +107,6 @@ void FrmSaveTest::init()
 void FrmSaveTest::cleanup()
 {
     m_window.reset();
-    frmSave::SetPrinterTargetForTests({});
 }
 
 void FrmSaveTest::looksAsDesigned()
@@ -300,7 +299,7 @@ void FrmSaveTest::printsTheWholeReportDespiteASelection()
         QSKIP("pdftotext (poppler-utils) is not installed; ./scripts/test installs it");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("report.pdf");
-    frmSave::SetPrinterTargetForTests(pdf);
+    const PrintTarget printTarget(pdf);
     m_window->LoadReport(Aries);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -311,7 +310,7 @@ void FrmSaveTest::printsTheWholeReportDespiteASelection()
     cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
 
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     QTest::mouseClick(m_window->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
 
     QVERIFY(answers.messages.isEmpty());
@@ -331,13 +330,12 @@ void FrmSaveTest::printsTheWholeReportDespiteASelection()
 
 void FrmSaveTest::withoutAPrinterPrintingDoesNothing()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
+    const PrintTarget noPrinter{QString()};
     m_window->LoadReport(Aries);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     QTest::mouseClick(m_window->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
 
     QVERIFY(answers.messages.isEmpty());

@@ -7,7 +7,7 @@
 #endif
 
 #include "report/ReadingFile.h"
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"
 
@@ -196,7 +196,7 @@ void ReadingFileTest::savesUnderTheTypedName()
     QFETCH(QString, typed);
     QFETCH(QString, saved);
 
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), typed);
     SaveReadingAs(nullptr, MarchReading);
 
@@ -216,7 +216,7 @@ void ReadingFileTest::savesUnderTheTypedName()
 
 void ReadingFileTest::cancellingTheSaveWritesNothing()
 {
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     SaveReadingAs(nullptr, MarchReading);
 
     QCOMPARE(answers.fileDialogs.size(), 1);
@@ -239,8 +239,7 @@ void ReadingFileTest::replacingAFileAsksFirst()
     QFETCH(QByteArray, left);
 
     writeBytes(path("old.atr"), "old");
-    ModalAnswers answers;
-    answers.messageAnswer = answer;
+    FileDialogAnswers answers(answer);
     answers.typeFileName(m_dir->path(), "old.atr");
     SaveReadingAs(nullptr, MarchReading);
 
@@ -288,8 +287,7 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     };
     const QStringList before = entries();
-    ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::Yes; // replace the old file
+    FileDialogAnswers answers(QMessageBox::Yes); // replace the old file
     answers.typeFileName(folder, target);
     {
 #ifdef Q_OS_UNIX
@@ -333,8 +331,7 @@ void ReadingFileTest::fileWindowsWillNotReplaceIsKept()
         QVERIFY(QFile::setPermissions(old, QFileDevice::ReadOwner));
     else
         QVERIFY(holder.open(QIODevice::ReadOnly));
-    ModalAnswers answers;
-    answers.messageAnswer = QMessageBox::Yes; // replace old.atr
+    FileDialogAnswers answers(QMessageBox::Yes); // replace old.atr
     answers.typeFileName(m_dir->path(), "old.atr");
     SaveReadingAs(nullptr, MarchReading, SaveType::ReadingFile);
     holder.close();
@@ -352,7 +349,7 @@ void ReadingFileTest::fileWindowsWillNotReplaceIsKept()
 void ReadingFileTest::opensTheChosenFile()
 {
     writeBytes(path("march.atr"), MarchFile);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "march.atr");
 
     const std::optional<SavedReading> reading = AskForSavedReading(nullptr);
@@ -369,7 +366,7 @@ void ReadingFileTest::opensTheChosenFile()
 
 void ReadingFileTest::cancellingTheOpenGivesNothing()
 {
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     QVERIFY(!AskForSavedReading(nullptr));
     QCOMPARE(answers.fileDialogs.size(), 1);
     QVERIFY(answers.messages.isEmpty());
@@ -392,7 +389,7 @@ void ReadingFileTest::refusesOtherEndings()
     QFETCH(QString, name);
 
     writeBytes(path(name), MarchFile);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), name);
 
     QVERIFY(!AskForSavedReading(nullptr));

@@ -10,7 +10,7 @@
 #include "links/OpenWebPage.h"
 #include "report/ReadingPdf.h"
 #include "report/frmSave.h"
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingFiles.h"
 #include "ui/Version.h"
 
@@ -225,7 +225,7 @@ void ReadingPdfTest::savedFromTheReportWindow()
         paper = ReadingPdf::paperFor(QPrinterInfo::defaultPrinter().defaultPageSize(), {}).id();
     QLocale::setDefault(locale);
     const Reading reading = cancer(std::int16_t(cardSet));
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "reading");
     saveFromWindow(reading, QKeySequence("Ctrl+Shift+S"));
 
@@ -318,7 +318,7 @@ void ReadingPdfTest::theTypeChosenInTheDialogDecides()
     QFETCH(bool, pdf);
 
     const Reading reading = ComposeReading({1990, "March", 5, MajorAndMinor, "Ada"});
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), typed, {}, type);
     saveFromWindow(reading, keys);
 
@@ -333,7 +333,7 @@ void ReadingPdfTest::theTypeChosenInTheDialogDecides()
 
 void ReadingPdfTest::cancelWritesNothing()
 {
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     saveFromWindow(cancer(MajorOnly), QKeySequence("Ctrl+Shift+S"));
 
     QCOMPARE(answers.fileDialogs.size(), 1);
@@ -434,13 +434,12 @@ void ReadingPdfTest::paperFollowsThePrinterOrTheLocale()
     QCOMPARE(ReadingPdf::paperFor(printerPage, measurement).id(), paper);
 }
 
-// Not a check: with QUILLORA_SCREENSHOTS set to a folder, saves the first
-// page of a reading's PDF there as reading-pdf.png (scripts/screenshots).
+// The first page of a reading's PDF as reading-pdf.png: in the test output,
+// or with QUILLORA_SCREENSHOTS set, in that folder (scripts/screenshots).
 void ReadingPdfTest::screenshot()
 {
-    const QString folder = qEnvironmentVariable("QUILLORA_SCREENSHOTS");
-    if (folder.isEmpty())
-        QSKIP("QUILLORA_SCREENSHOTS is not set");
+    const QString folder = qEnvironmentVariable("QUILLORA_SCREENSHOTS", QStringLiteral(PDF_OUTPUT));
+    QVERIFY(QDir().mkpath(folder));
     const ReadingPdf pdf(cancer(MajorAndMinor), QPageSize(QPageSize::A4));
     QFile file(path("reading.pdf"));
     QVERIFY(file.open(QIODevice::WriteOnly));

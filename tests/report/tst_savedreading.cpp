@@ -12,7 +12,7 @@
 #endif
 
 #include "report/frmSave.h"
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ReadingFiles.h"
 
@@ -90,7 +90,7 @@ void SavedReadingTest::savedReadingOpensAgain()
 {
     frmAstroTarotResult* result = showReading("June", 25, 1985, 2);
     QVERIFY(result);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "cancer");
     throughReportWindow(result, [](frmSave* report) {
         QTest::mouseClick(child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
@@ -126,7 +126,7 @@ void SavedReadingTest::failedSaveKeepsTheOldFileAndTheReportWindow()
     writeBytes(old, "old");
     frmAstroTarotResult* result = showReading("March", 5, 1990, 2);
     QVERIFY(result);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     // A folder that is a file stops even root, whom permissions do not.
     answers.typeFileName(m_dir->path(), "old.atr/reading.atr");
     bool openAfterwards = false;
@@ -153,7 +153,7 @@ void SavedReadingTest::theTypedNameHeadsThePdf()
     clickCalculate(input);
     frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
     QVERIFY(result);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "ada");
     throughReportWindow(result, [](frmSave* report) {
         QVERIFY(activate(report));
@@ -175,7 +175,7 @@ void SavedReadingTest::capitalExtensionIsRefused()
     writeBytes(m_dir->filePath("X.ATR"), scrambledLines({"1985", "June", "25", "2"}));
     frmMain* input = openInputWindow();
     QVERIFY(input);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "X.ATR");
     QTest::mouseClick(child<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
 
@@ -237,7 +237,7 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking()
 
     frmMain* input = openInputWindow();
     QVERIFY(input);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     const auto deleteIfAsked = [&] {
         if (kind == "deleted")
             QFile::remove(path);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include "result/CardPage.h"
 #include "result/ImageList.h"
 #include "result/PictureNames.h"
 #include "support/ReadingDriver.h"
@@ -182,9 +183,10 @@ void AccessibleNamesTest::pictureNameFollowsTheCard()
     QCOMPARE(accessibleName(result, "picTarotPlanet"), "The Sun, tarot card");
 
     QCOMPARE(accessibleName(result, "picArcana"), "Strength, tarot card");
-    result->cmdCardNext_Click();
+    auto* cards = child<CardPage>(result, "picTarotCardToArcana");
+    cards->cmdCardNext_Click();
     QCOMPARE(accessibleName(result, "picArcana"), "Sun, tarot card");
-    result->cmdCardBack_Click();
+    cards->cmdCardBack_Click();
     QCOMPARE(accessibleName(result, "picArcana"), "Strength, tarot card");
 }
 

@@ -51,6 +51,8 @@ private slots:
 #else
     void otherRatiosAreScaledFromTheNextLargerRaster();
 #endif
+    void knownColoursInTheirPlaces_data();
+    void knownColoursInTheirPlaces();
 };
 
 void ImageListsTest::keysFollowTheTables_data()
@@ -209,6 +211,55 @@ void ImageListsTest::otherRatiosAreScaledFromTheNextLargerRaster()
     }
 }
 #endif
+
+void ImageListsTest::knownColoursInTheirPlaces_data()
+{
+    QTest::addColumn<Pictures>("pictures");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QPoint>("place"); // in the picture's own pixels at ratio 1
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<qreal>("ratio");
+
+    // The colours the art gives its plain areas: the cards' dark border and
+    // light title band, the emblems' red ring, pale face and dark banner.
+    const QColor border("#2b2440");
+    const QColor titleBand("#eadbb4");
+    for (qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = " at " + QByteArray::number(ratio) + "x";
+        QTest::newRow("Emperor, border" + at) << Pictures::Major << "Emperor" << QPoint(1, 125) << border << ratio;
+        QTest::newRow("Emperor, title band" + at) << Pictures::Major << "Emperor" << QPoint(25, 9) << titleBand
+                                                  << ratio;
+        QTest::newRow("King of Wands, border" + at) << Pictures::Minor << "King of Wands" << QPoint(140, 60)
+                                                    << border << ratio;
+        QTest::newRow("Ace of Cups, title band" + at) << Pictures::Element << "Water" << QPoint(120, 19)
+                                                      << titleBand << ratio;
+        QTest::newRow("The World, border" + at) << Pictures::Planet << "Saturn" << QPoint(70, 248) << border
+                                                << ratio;
+        QTest::newRow("Leo, ring" + at) << Pictures::SunSign << "Leo" << QPoint(191, 112) << QColor("#d2502c")
+                                        << ratio;
+        QTest::newRow("Leo, face" + at) << Pictures::SunSign << "Leo" << QPoint(20, 100) << QColor("#f6ecd3")
+                                        << ratio;
+        QTest::newRow("Leo, banner" + at) << Pictures::SunSign << "Leo" << QPoint(60, 157) << QColor("#8e2d18")
+                                          << ratio;
+    }
+}
+
+// Colours read off the art's SVG source by hand, not drawn by the same code:
+// a picture drawn blank, out of place or in the wrong colours shows.
+void ImageListsTest::knownColoursInTheirPlaces()
+{
+    QFETCH(Pictures, pictures);
+    QFETCH(QString, key);
+    QFETCH(QPoint, place);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, ratio);
+
+    const ImageList list(pictures, nullptr);
+    const QImage image = list.picture(list.position(key), ratio).toImage();
+    QVERIFY(!image.isNull());
+    const QPoint pixel = ((QPointF(place) + QPointF(0.5, 0.5)) * ratio).toPoint();
+    QCOMPARE(image.pixelColor(pixel).name(QColor::HexArgb), colour.name(QColor::HexArgb));
+}
 
 QTEST_MAIN(ImageListsTest)
 #include "tst_imagelists.moc"

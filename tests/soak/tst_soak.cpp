@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "report/frmSave.h"
-#include "support/ModalAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ReadingFiles.h"
 
@@ -187,7 +187,7 @@ void calculateAndBackCycle(int i)
 }
 
 // Opens the i-th saved reading from the input window, then Back.
-void openCycle(ModalAnswers& answers, const QString& folder, int i)
+void openCycle(FileDialogAnswers& answers, const QString& folder, int i)
 {
     frmMain* input = FormInstance<frmMain>::ifLoaded();
     QVERIFY(input);
@@ -221,7 +221,7 @@ void SoakTest::warmUp()
     QVERIFY(openInputWindow());
     for (int i = 0; i < SignCount * CardSetCount; ++i)
         calculateAndBackCycle(i);
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     openCycle(answers, m_dir.path(), 0);
     QCOMPARE(answers.messages.size(), 0);
 }
@@ -233,7 +233,7 @@ void SoakTest::calculateAndBack()
 
 void SoakTest::openSavedReadings()
 {
-    ModalAnswers answers;
+    FileDialogAnswers answers;
     soak("Open", 200, [&](int i) { openCycle(answers, m_dir.path(), i); });
     QCOMPARE(answers.messages.size(), 0);
 }

@@ -6,28 +6,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/frmMain.h"
 #include "report/frmSave.h"
 #include "result/frmAstroTarotResult.h"
+#include "support/ModalWindowAnswer.h"
 #include "ui/FormInstance.h"
 #include "ui/Look.h"
 #include "ui/Shutdown.h"
 
-// Counts how often the program would have ended, instead of ending the test.
-struct ProgramEnds {
-    int count = 0;
+// Counts how often the program would have ended: nothing ends a test's event
+// loop on the shutdown's end.
+class ProgramEnds {
+public:
     ProgramEnds()
+        : m_connection(QObject::connect(modHelp::ProgramEnd::instance(), &modHelp::ProgramEnd::finished,
+                                        [this] { ++count; }))
     {
-        modHelp::SetProgramEnd([this] { ++count; });
     }
-    void reset()
-    {
-        count = 0;
-        modHelp::ResetShutdown();
-    }
+    ~ProgramEnds() { QObject::disconnect(m_connection); }
+    ProgramEnds(const ProgramEnds&) = delete;
+    ProgramEnds& operator=(const ProgramEnds&) = delete;
+
+    void reset() { count = 0; }
+
+    int count = 0;
+
+private:
+    QMetaObject::Connection m_connection;
 };
 
 template <typename T>
@@ -103,11 +110,9 @@ inline bool readingShown()
 // it is up and closes it again.
 inline void throughReportWindow(frmAstroTarotResult* result, const std::function<void(frmSave*)>& inside)
 {
-    QTimer::singleShot(0, [inside] {
-        if (auto* report = qobject_cast<frmSave*>(QApplication::activeModalWidget())) {
-            inside(report);
-            report->close();
-        }
+    ModalWindowAnswer<frmSave> person([inside](frmSave* report) {
+        inside(report);
+        report->close();
     });
     QTest::mouseClick(child<QPushButton>(result, "cmdSave"), Qt::LeftButton);
 }

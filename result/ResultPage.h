@@ -1,0 +1,51 @@
+// A page of the result window: a box over the tab strip's body whose titled
+// frame holds the page's controls, filled from a reading.
+#pragma once
+
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "knowledge/Presentation.h"
+#include "ui/Look.h"
+
+class QLabel;
+class CaptionLabel;
+class ImageList;
+
+class ResultPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // Fills the page for a reading; the controls it has nothing for keep
+    // their contents.
+    virtual void DisplayReading(const modAstroTarot::Reading& reading) = 0;
+
+    // The pages lie on top of each other, all shown: only the controls of the
+    // one in front take part in Tab, so the focus never lands on a hidden
+    // control.
+    void setInFront(bool inFront);
+
+protected:
+    // The page at `index` of the tab strip, titled as the presentation says.
+    ResultPage(const QString& name, std::size_t index, QWidget* parent);
+
+    // Where the page's controls go.
+    QWidget* frame() const { return m_frame; }
+
+    static QFont pageFont(int style = Look::Regular);
+    static QRect pictureBox();
+
+    // Long values wrap in their box and take a smaller font rather than being cut.
+    CaptionLabel* addParagraph(const QString& name, const QRect& box, const QFont& font, const QColor& color);
+
+    void showPicture(QLabel* box, const ImageList* list, int position);
+
+    // A heading and its value are read as one: "Element: Fire".
+    void relateHeading(CaptionLabel* heading, CaptionLabel* value);
+    void nameValuesByHeadings();
+
+private:
+    QWidget* m_frame = nullptr;
+    std::vector<std::pair<CaptionLabel*, CaptionLabel*>> m_headedValues;
+};

@@ -1,0 +1,60 @@
+// Not a check, and not run by CTest: saves a picture of every window, the four
+// pages of a reading among them, into the folder QUILLORA_SCREENSHOTS names,
+// for the documentation (scripts/screenshots runs it).
+#include <QDir>
+#include <QTabBar>
+#include <QtTest>
+
+#include "links/frmAbout.h"
+#include "support/DarkPalette.h"
+#include "support/ReadingDriver.h"
+
+class Screenshots : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Look::installLook(); }
+    void takeThem();
+
+private:
+    ProgramEnds m_ends;
+};
+
+void Screenshots::takeThem()
+{
+    const QString folder = qEnvironmentVariable("QUILLORA_SCREENSHOTS");
+    QVERIFY2(!folder.isEmpty(), "QUILLORA_SCREENSHOTS names no folder");
+    QDir().mkpath(folder);
+    // The report box is filled when the window is shown.
+    auto saveReportWindow = [&folder](const QString& file) {
+        frmSave* report = FormInstance<frmSave>::get();
+        report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+        report->grab().save(folder + file);
+    };
+
+    frmMain* input = openInputWindow();
+    enterReading(input, "Ada", "March", 5, 1990, 2);
+    input->grab().save(folder + "/input-window.png");
+    clickCalculate(input);
+    frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
+    QVERIFY(result);
+    auto* tabs = child<QTabBar>(result, "TS");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        result->grab().save(QStringLiteral("%1/result-page-%2.png").arg(folder).arg(tab + 1));
+    }
+    saveReportWindow("/report-window.png");
+    frmAbout().grab().save(folder + "/about-box.png");
+
+    // The report window built anew on a dark desktop scheme.
+    closeAllWindows(m_ends);
+    delete FormInstance<frmSave>::ifLoaded();
+    const auto restoreScheme = qScopeGuard([scheme = QApplication::palette()] { QApplication::setPalette(scheme); });
+    QApplication::setPalette(darkPalette());
+    QVERIFY(showReading("March", 5, 1990, 2));
+    saveReportWindow("/report-window-dark.png");
+}
+
+QTEST_MAIN(Screenshots)
+#include "screenshots.moc"
