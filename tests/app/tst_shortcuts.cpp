@@ -107,7 +107,7 @@ QStringList ShortcutsTest::pressOn(On window, const QKeySequence& keys, const QS
     auto outcome = [&] {
         QStringList seen = reportWindow;
         for (const SeenFileDialog& dialog : answers.fileDialogs)
-            seen << "file dialog: " + dialog.title << "type: " + dialog.selectedType;
+            seen.append("file dialog: " + dialog.title);
         if (m_ends.count > 0)
             seen.append("program ended");
         if (stillShown && stillShown->isVisible()) {

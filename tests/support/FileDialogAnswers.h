@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -38,11 +39,15 @@ public:
 
     // In the next file dialog, goes to the folder, types the name there and
     // presses Enter; then runs `afterChoosing`, before the program goes on.
-    void typeFileName(const QString& folder, const QString& name, std::function<void()> afterChoosing = {})
+    // With a `type`, chooses that type in the dialog's list first.
+    void typeFileName(const QString& folder, const QString& name, std::function<void()> afterChoosing = {},
+                      const QString& type = {})
     {
-        m_fileAnswer = [folder, name, afterChoosing](QFileDialog* dialog) {
+        m_fileAnswer = [folder, name, afterChoosing, type](QFileDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             dialog->setDirectory(folder);
+            if (!type.isEmpty())
+                chooseFileType(dialog, type);
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit);
             QTest::keyClicks(edit, name);
@@ -53,6 +58,18 @@ public:
             if (afterChoosing)
                 afterChoosing();
         };
+    }
+
+    // Chooses a type in the dialog's list of types with the arrow keys, as a
+    // person does.
+    static void chooseFileType(QFileDialog* dialog, const QString& type)
+    {
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        const int wanted = types->findText(type);
+        QVERIFY2(wanted >= 0, qPrintable(type));
+        while (types->currentIndex() != wanted)
+            QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
     }
 
     QList<SeenFileDialog> fileDialogs;
