@@ -34,6 +34,14 @@ void makeFile(const QDir& folder, const QString& name, const QString& kind)
         QFile::setPermissions(path, {});
 }
 
+// The system's own words for a file that is not there.
+QString missingFileReason()
+{
+    QFile missing(QDir::temp().filePath(QStringLiteral("quillora-no-such-file")));
+    missing.open(QIODevice::ReadOnly);
+    return missing.errorString();
+}
+
 QStringList textsOf(const QList<SeenMessage>& messages)
 {
     QStringList texts;
@@ -107,7 +115,7 @@ void GivenReadingTest::fileAtStart_data()
     QTest::newRow("scrambled contents") << "june.atr" << "scrambled" << "Please Select Tarot Card" << ""
                                         << "pseudo";
     QTest::newRow("a name not ending in atr") << "june.txt" << "reading" << "Please Check The File." << "" << "";
-    QTest::newRow("a missing file") << "gone.atr" << "none" << CannotOpen << "No such file or directory" << "";
+    QTest::newRow("a missing file") << "gone.atr" << "none" << CannotOpen << missingFileReason() << "";
     QTest::newRow("a folder") << "folder.atr" << "folder" << CannotOpen << "It is not a file." << "";
     QTest::newRow("an unreadable file") << "locked.atr" << "unreadable" << CannotOpen << "Permission denied"
                                         << "";
