@@ -51,7 +51,7 @@ constexpr qreal SectionGapMm = 9;
 constexpr qreal FieldGapMm = 2.6;
 constexpr qreal GutterMm = 6;
 const QSizeF EmblemSizeMm(36, 36);
-const QSizeF CardSizeMm(30, 30 * 250.0 / 142);
+const QSizeF CardSizeMm(30, 30.0 * PictureManifest::CardSize.height / PictureManifest::CardSize.width);
 const QColor Muted(90, 90, 90);
 
 QColor colorOf(const ReportStyle& style)
