@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 #include "app/frmMain.h"
-#include "links/UpdateReminder.h"
+#include "app/UpdateReminder.h"
 #include "ui/FormInstance.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"

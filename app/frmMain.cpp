@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "knowledge/Presentation.h"
-#include "links/MainMenus.h"
-#include "links/OpenWebPage.h"
-#include "links/PageLinks.h"
+#include "menus/MainMenus.h"
+#include "ui/OpenWebPage.h"
+#include "ui/PageLinks.h"
 #include "report/ReadingFile.h"
 #include "result/frmAstroTarotResult.h"
 #include "ui/Controls.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "knowledge/Presentation.h"
-#include "report/ReadingFileFormat.h"
+#include "storage/ReadingFileFormat.h"
 
 class QIODevice;
 class QWidget;

@@ -21,7 +21,7 @@
 
 #include "assets/PictureList.h"
 #include "knowledge/Report.h"
-#include "links/OpenWebPage.h"
+#include "ui/OpenWebPage.h"
 #include "report/ReadingFile.h"
 #include "ui/Look.h"
 #include "ui/Text.h"

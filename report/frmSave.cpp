@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "knowledge/Report.h"
-#include "links/OpenWebPage.h"
-#include "links/PageLinks.h"
+#include "ui/OpenWebPage.h"
+#include "ui/PageLinks.h"
 #include "report/ReadingFile.h"
 #include "report/ReportPrinter.h"
 #include "ui/Controls.h"

@@ -6,9 +6,9 @@
 #include <QShortcut>
 #include <QTabBar>
 
-#include "links/MainMenus.h"
-#include "links/OpenWebPage.h"
-#include "links/PageLinks.h"
+#include "menus/MainMenus.h"
+#include "ui/OpenWebPage.h"
+#include "ui/PageLinks.h"
 #include "report/frmSave.h"
 #include "result/CardPage.h"
 #include "result/ElementSuitPage.h"

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 
-#include "links/frmAbout.h"
+#include "menus/frmAbout.h"
 #include "support/DarkPalette.h"
 #include "support/ReadingDriver.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "links/frmAbout.h"
+#include "menus/frmAbout.h"
 #include "support/ModalWindowAnswer.h"
 #include "support/ReadingDriver.h"
 

@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "report/ReadingFileFormat.h"
-#include "report/Scrambler.h"
+#include "storage/ReadingFileFormat.h"
+#include "storage/Scrambler.h"
 
 using namespace modHelp;
 

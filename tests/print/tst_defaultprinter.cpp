@@ -7,7 +7,7 @@
 #include <QTextEdit>
 
 #include "PrivateCups.h"
-#include "links/OpenWebPage.h"
+#include "ui/OpenWebPage.h"
 #include "report/frmSave.h"
 #include "support/ReadingDriver.h"
 

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "knowledge/Report.h"
-#include "links/OpenWebPage.h"
+#include "ui/OpenWebPage.h"
 #include "report/frmSave.h"
 #include "support/FileDialogAnswers.h"
 #include "support/PrintTarget.h"

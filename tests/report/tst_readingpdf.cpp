@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "knowledge/Report.h"
-#include "links/OpenWebPage.h"
+#include "ui/OpenWebPage.h"
 #include "report/ReadingPdf.h"
 #include "report/frmSave.h"
 #include "support/FileDialogAnswers.h"

@@ -5,7 +5,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "links/frmAbout.h"
+#include "menus/frmAbout.h"
 #include "support/DarkPalette.h"
 #include "support/ReadingDriver.h"
 

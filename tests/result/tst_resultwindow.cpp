@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "links/OpenWebPage.h"
+#include "ui/OpenWebPage.h"
 #include "report/frmSave.h"
 #include "result/ImageList.h"
 #include "support/MessageAnswers.h"

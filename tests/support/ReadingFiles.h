@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 #endif
 
-#include "report/Scrambler.h"
+#include "storage/Scrambler.h"
 
 inline QByteArray scrambledLines(std::initializer_list<QByteArray> lines, const QByteArray& lineEnd = "\r\n")
 {

@@ -1,11 +1,11 @@
-#include "links/frmAbout.h"
+#include "menus/frmAbout.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "links/OpenWebPage.h"
-#include "links/PageLinks.h"
+#include "ui/OpenWebPage.h"
+#include "ui/PageLinks.h"
 #include "ui/CaptionLabel.h"
 #include "ui/Controls.h"
 #include "ui/FocusReturn.h"

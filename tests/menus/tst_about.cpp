@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "links/frmAbout.h"
+#include "menus/frmAbout.h"
 #include "support/ModalWindowAnswer.h"
 #include "support/UrlRecorder.h"
 #include "ui/CaptionLabel.h"

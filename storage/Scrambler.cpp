@@ -1,4 +1,4 @@
-#include "report/Scrambler.h"
+#include "storage/Scrambler.h"
 
 namespace modHelp {
 

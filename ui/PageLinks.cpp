@@ -1,6 +1,6 @@
-#include "links/PageLinks.h"
+#include "ui/PageLinks.h"
 
-#include "links/OpenWebPage.h"
+#include "ui/OpenWebPage.h"
 #include "ui/Controls.h"
 #include "ui/LinkLabel.h"
 

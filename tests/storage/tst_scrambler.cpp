@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "knowledge/modAstroTarot.h"
-#include "report/Scrambler.h"
+#include "storage/Scrambler.h"
 
 using namespace modHelp;
 

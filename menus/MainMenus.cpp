@@ -1,10 +1,10 @@
-#include "links/MainMenus.h"
+#include "menus/MainMenus.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "links/OpenWebPage.h"
-#include "links/frmAbout.h"
+#include "ui/OpenWebPage.h"
+#include "menus/frmAbout.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "links/OpenWebPage.h"
-#include "links/UpdateReminder.h"
+#include "ui/OpenWebPage.h"
+#include "app/UpdateReminder.h"
 #include "support/MessageAnswers.h"
 #include "support/UrlRecorder.h"
 

@@ -1,8 +1,8 @@
-#include "links/UpdateReminder.h"
+#include "app/UpdateReminder.h"
 
 #include <QSettings>
 
-#include "links/OpenWebPage.h"
+#include "ui/OpenWebPage.h"
 #include "ui/Messages.h"
 
 namespace modHelp {

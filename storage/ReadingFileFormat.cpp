@@ -1,9 +1,9 @@
-#include "report/ReadingFileFormat.h"
+#include "storage/ReadingFileFormat.h"
 
 #include <QList>
 #include <utility>
 
-#include "report/Scrambler.h"
+#include "storage/Scrambler.h"
 
 namespace modHelp {
 

@@ -1,4 +1,4 @@
-#include "links/OpenWebPage.h"
+#include "ui/OpenWebPage.h"
 
 #include <QDesktopServices>
 #include <QObject>
