@@ -30,8 +30,11 @@ private:
 
 bool SingleInstanceTest::startFirstCopy(QProcess& process)
 {
-    // A lock an earlier copy left behind would pass for this one's.
-    QFile::remove(SingleInstance::lockPath());
+    // A lock an earlier, killed copy left behind would pass for this one's.
+    // Windows lets go of a killed program's files a moment after it reports
+    // the program ended: the lock is cleared once it can be taken.
+    if (!QTest::qWaitFor([] { return SingleInstance().tryLock(); }, 10000))
+        return false;
     process.setProgram(QStringLiteral(QUILLORA_EXECUTABLE));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start();
@@ -87,7 +90,8 @@ void SingleInstanceTest::killedCopyDoesNotBlockTheNextStart()
     QVERIFY(QFileInfo::exists(SingleInstance::lockPath()));
 
     SingleInstance next;
-    QVERIFY(next.tryLock());
+    // Windows hands the killed copy's lock file over a moment after the end.
+    QVERIFY(QTest::qWaitFor([&next] { return next.tryLock(); }, 10000));
     QVERIFY(!SingleInstance().tryLock());
 }
 
