@@ -13,8 +13,11 @@
 SingleInstance::SingleInstance(const QString& lockPath)
     : m_lock(std::make_unique<QLockFile>(lockPath))
 {
-    // Held for the whole run: only a dead owner makes it stale.
-    m_lock->setStaleLockTime(0);
+    // A copy killed between creating the lock and writing its name into it
+    // leaves a lock that names no owner; it turns stale after a moment. A
+    // running copy's lock, however old, is never taken over: the system's
+    // file lock it holds keeps the file from being removed.
+    m_lock->setStaleLockTime(std::chrono::seconds(2));
 }
 
 bool SingleInstance::tryLock()

@@ -7,7 +7,8 @@
 #include <memory>
 
 // A per-user lock held for the whole run. A copy that crashed or was killed
-// leaves a lock that the next start recognises as stale.
+// leaves a lock that the next start recognises as stale, at once when the
+// lock names its owner, a moment later when the copy died before naming it.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& lockPath = SingleInstance::lockPath());

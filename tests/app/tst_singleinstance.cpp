@@ -1,7 +1,8 @@
 // One copy per user: a second start is refused while the first runs, also
-// when it is given a reading file, a copy that was killed does not block the
-// next start, and a lock that cannot be written does not keep the program
-// from starting.
+// when it is given a reading file and however long it has run, a copy that was
+// killed does not block the next start, not even one killed before it could
+// name itself in the lock, and a lock that cannot be written does not keep the
+// program from starting.
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
@@ -19,6 +20,9 @@ private slots:
     void secondCopyIsRefusedAndFirstKeepsRunning_data();
     void secondCopyIsRefusedAndFirstKeepsRunning();
     void killedCopyDoesNotBlockTheNextStart();
+    void longRunningCopyKeepsItsLock();
+    void lockNamingNoOwner_data();
+    void lockNamingNoOwner();
     void lockIsPerUserAndReleasedOnExit();
     void unwritableLockStillStarts_data();
     void unwritableLockStillStarts();
@@ -40,8 +44,23 @@ bool SingleInstanceTest::startFirstCopy(QProcess& process)
     process.start();
     if (!process.waitForStarted())
         return false;
-    const bool locked = QTest::qWaitFor([] { return QFileInfo::exists(SingleInstance::lockPath()); }, 20000);
+    // Held once the lock names this copy: the file exists a moment earlier.
+    const bool locked = QTest::qWaitFor(
+        [&process] {
+            qint64 owner = 0;
+            return QLockFile(SingleInstance::lockPath()).getLockInfo(&owner, nullptr, nullptr)
+                && owner == process.processId();
+        },
+        20000);
     return locked && process.state() == QProcess::Running;
+}
+
+// Makes the file look a minute old, as a lock held that long does.
+static bool makeMinuteOld(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+        && file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime);
 }
 
 void SingleInstanceTest::secondCopyIsRefusedAndFirstKeepsRunning_data()
@@ -93,6 +112,50 @@ void SingleInstanceTest::killedCopyDoesNotBlockTheNextStart()
     // Windows hands the killed copy's lock file over a moment after the end.
     QVERIFY(QTest::qWaitFor([&next] { return next.tryLock(); }, 10000));
     QVERIFY(!SingleInstance().tryLock());
+}
+
+void SingleInstanceTest::longRunningCopyKeepsItsLock()
+{
+    QProcess first;
+    QVERIFY(startFirstCopy(first));
+    if (!makeMinuteOld(SingleInstance::lockPath())) {
+        first.kill();
+        first.waitForFinished();
+#ifdef Q_OS_WIN
+        QSKIP("Windows lets no one touch a file a running program holds");
+#else
+        QFAIL("the lock's time could not be set");
+#endif
+    }
+
+    QVERIFY(!SingleInstance().tryLock());
+    QVERIFY(QFileInfo::exists(SingleInstance::lockPath()));
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+void SingleInstanceTest::lockNamingNoOwner_data()
+{
+    QTest::addColumn<bool>("minuteOld");
+    QTest::addColumn<bool>("taken");
+    // It may be a copy that is starting this very moment.
+    QTest::newRow("just made") << false << false;
+    // A copy killed between making the lock and naming itself in it.
+    QTest::newRow("a minute old") << true << true;
+}
+
+void SingleInstanceTest::lockNamingNoOwner()
+{
+    QFETCH(bool, minuteOld);
+    QFETCH(bool, taken);
+    const QString lockPath = SingleInstance::lockPath();
+    writeBytes(lockPath, QByteArray());
+    if (minuteOld)
+        QVERIFY(makeMinuteOld(lockPath));
+
+    QCOMPARE(SingleInstance().tryLock(), taken);
+    QVERIFY(!QFileInfo::exists(lockPath) || QFile::remove(lockPath));
 }
 
 void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
