@@ -6,17 +6,18 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // The options, for reading a command line and for telling its usage.
 struct Options {
     QCommandLineParser parser;
-    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and ends.")};
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  Texts::tr("Shows this help and ends.")};
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                                     tr("Shows the version and ends.")};
+                                     Texts::tr("Shows the version and ends.")};
 
     Options()
     {
@@ -24,12 +25,12 @@ struct Options {
         // "-platformtheme" would hold an "h" and ask for help.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
-            tr("Gives an astrology-and-tarot character reading from a date of birth.\n"
-               "A reading file given as FILE opens as \"Open Previously Saved Reading\" opens it.\n"
-               "Qt's own options, such as -platform and -style, are understood as well."));
+            Texts::tr("Gives an astrology-and-tarot character reading from a date of birth.\n"
+                      "A reading file given as FILE opens as \"Open Previously Saved Reading\" opens it.\n"
+                      "Qt's own options, such as -platform and -style, are understood as well."));
         parser.addOption(help);
         parser.addOption(version);
-        parser.addPositionalArgument(QStringLiteral("FILE"), tr("A saved reading (.atr) to open."),
+        parser.addPositionalArgument(QStringLiteral("FILE"), Texts::tr("A saved reading (.atr) to open."),
                                      QStringLiteral("[FILE]"));
     }
 };
@@ -59,7 +60,7 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return {CommandLine::Request::Refuse, {}, options.parser.errorText()};
     const QStringList files = options.parser.positionalArguments();
     if (files.size() > 1)
-        return {CommandLine::Request::Refuse, {}, tr("Only one reading file can be opened at a time.")};
+        return {CommandLine::Request::Refuse, {}, Texts::tr("Only one reading file can be opened at a time.")};
     return {CommandLine::Request::OpenWindows, files.value(0), {}};
 }
 

@@ -1,14 +1,30 @@
 #include "app/Startup.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
 
 #include "app/frmMain.h"
 #include "app/UpdateReminder.h"
+#include "knowledge/ShownText.h"
 #include "ui/FormInstance.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
+
+namespace {
+
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
+
+std::string translatedCaption(const std::string& english)
+{
+    return QCoreApplication::translate("modAstroTarot", english.c_str()).toStdString();
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString& lockPath)
     : m_lock(std::make_unique<QLockFile>(lockPath))
@@ -40,6 +56,11 @@ QString SingleInstance::lockPath()
         .filePath(QStringLiteral("quillora-%1.lock").arg(user));
 }
 
+void TranslateKnowledgeCaptions()
+{
+    modAstroTarot::SetTranslator(&translatedCaption);
+}
+
 QRandomGenerator& ProgramRandom()
 {
     static QRandomGenerator random;
@@ -49,7 +70,7 @@ QRandomGenerator& ProgramRandom()
 bool StartQuillora(SingleInstance& instance, const QString& readingFile)
 {
     if (!instance.tryLock()) {
-        Messages::notify(nullptr, QObject::tr("Application is already running"));
+        Messages::notify(nullptr, Texts::tr("Application is already running"));
         return false;
     }
     ProgramRandom().seed(quint32(QDateTime::currentMSecsSinceEpoch()));

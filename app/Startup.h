@@ -22,6 +22,10 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
+// Hands the knowledge the program's translations, in the context
+// "modAstroTarot", for the captions it writes.
+void TranslateKnowledgeCaptions();
+
 // The program-wide random numbers, seeded once at start-up.
 QRandomGenerator& ProgramRandom();
 

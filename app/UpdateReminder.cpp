@@ -1,5 +1,6 @@
 #include "app/UpdateReminder.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "ui/OpenWebPage.h"
@@ -8,6 +9,11 @@
 namespace modHelp {
 
 namespace {
+
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(UpdateReminder)
+};
 
 const QString LastReminderKey = QStringLiteral("LastReminderDate");
 
@@ -21,8 +27,8 @@ void rememberReminder(const QDate& today)
 
 bool askToCheckForUpdate()
 {
-    return Messages::ask(nullptr, QObject::tr("There maybe an update to this software available") + QLatin1Char('\n')
-                                      + QObject::tr("Do you want to check for an update?"));
+    return Messages::ask(nullptr, Texts::tr("There maybe an update to this software available") + QLatin1Char('\n')
+                                      + Texts::tr("Do you want to check for an update?"));
 }
 
 } // namespace

@@ -28,6 +28,7 @@ int main(int argc, char* argv[])
     QObject::connect(modHelp::ProgramEnd::instance(), &modHelp::ProgramEnd::finished, &app,
                      [] { QApplication::exit(0); });
     Look::installLook();
+    TranslateKnowledgeCaptions();
 
     SingleInstance instance;
     if (!StartQuillora(instance, commandLine.readingFile))

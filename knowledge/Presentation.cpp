@@ -72,8 +72,8 @@ std::optional<ElementPage> ElementPageOf(const Reading& reading)
         return std::nullopt;
     const ElementSuit& element = ElementTable[*reading.elementRow];
     return ElementPage{*reading.elementRow,
-                       "Your Sun Sign Element is " + text(element.Element),
-                       "The Associated Tarot Suit is " + text(element.Suit),
+                       ShownText("Your Sun Sign Element is ") + text(element.Element),
+                       ShownText("The Associated Tarot Suit is ") + text(element.Suit),
                        text(element.SuitKeywords),
                        text(element.Direction),
                        text(element.Season),
@@ -86,8 +86,8 @@ std::optional<PlanetPage> PlanetPageOf(const Reading& reading)
     if (!reading.planetRow)
         return std::nullopt;
     const PlanetCard& planet = PlanetTable[*reading.planetRow];
-    return PlanetPage{*reading.planetRow, "The Ruling Planet of your Sun Sign is " + text(planet.Planet),
-                      "Keywords: " + text(planet.CardKeywords), text(planet.Description)};
+    return PlanetPage{*reading.planetRow, ShownText("The Ruling Planet of your Sun Sign is ") + text(planet.Planet),
+                      ShownText("Keywords: ") + text(planet.CardKeywords), text(planet.Description)};
 }
 
 int MajorCardCount(const Reading& reading)

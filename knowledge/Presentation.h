@@ -2,6 +2,7 @@
 // element and planet rows, and how each page of the reading reads.
 #pragma once
 
+#include "knowledge/ShownText.h"
 #include "knowledge/modAstroTarot.h"
 
 namespace modAstroTarot {
@@ -33,7 +34,8 @@ Reading ComposeReading(const ReadingInput& input);
 
 // The card tab's captions, by card set.
 inline constexpr std::array<std::string_view, 3> CardTabCaptions = {
-    "Major Arcana Tarot Cards", "Minor Arcana Tarot Cards", "Major And Minor Arcana Tarot Card"};
+    SHOWN_TEXT("Major Arcana Tarot Cards"), SHOWN_TEXT("Minor Arcana Tarot Cards"),
+    SHOWN_TEXT("Major And Minor Arcana Tarot Card")};
 
 // The card tab's caption for a card set; nothing for an unknown choice.
 std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice);
@@ -58,10 +60,10 @@ struct PageTitle {
 // The pages in tab order. The card tab reads as for both card sets until a
 // reading captions it for its own.
 inline constexpr std::array<PageTitle, 4> PageTitles = {{
-    {"Sun Sign Details"},
-    {CardTabCaptions[MajorAndMinor], "Tarot Card Associated With Sun Sign"},
-    {"Tarot Suit Associated with Element"},
-    {"Tarot Card Associated with Ruling Planet"},
+    {SHOWN_TEXT("Sun Sign Details")},
+    {CardTabCaptions[MajorAndMinor], SHOWN_TEXT("Tarot Card Associated With Sun Sign")},
+    {SHOWN_TEXT("Tarot Suit Associated with Element")},
+    {SHOWN_TEXT("Tarot Card Associated with Ruling Planet")},
 }};
 
 // A row of the sun sign's profile: its heading on the Sun Sign Details page,
@@ -75,18 +77,18 @@ struct ProfileRow {
 // The rows in the page's order, top to bottom: the values first, then the
 // two trait links.
 inline constexpr std::array<ProfileRow, 11> ProfileRows = {{
-    {"Element", "Element - ", &SignProfile::Element},
-    {"Ruling Planet", "Rulling Planet - ", &SignProfile::RulingPlanet},
-    {"Lucky Number", "Lucky Number - ", &SignProfile::LuckyNumber},
-    {"Lucky Color", "Lucky Color - ", &SignProfile::LuckyColor},
-    {"Lucky Day", "Lucky Day - ", &SignProfile::LuckyDay},
-    {"Compatibility", "Compatibility - ", &SignProfile::Compatibility},
-    {"Famous Personalities Born Under this Sign", "Famous Personalities Born Under this Sign - ",
-     &SignProfile::FamousPersonalities},
-    {"BirthStone", "BirthStone - ", &SignProfile::BirthStone},
-    {"Quality", "Quality - ", &SignProfile::Quality},
-    {"Positive Traits", "Positive Traits - ", &SignProfile::PositiveTraits},
-    {"Negative Traits", "Negative Traits - ", &SignProfile::NegativeTraits},
+    {SHOWN_TEXT("Element"), SHOWN_TEXT("Element - "), &SignProfile::Element},
+    {SHOWN_TEXT("Ruling Planet"), SHOWN_TEXT("Rulling Planet - "), &SignProfile::RulingPlanet},
+    {SHOWN_TEXT("Lucky Number"), SHOWN_TEXT("Lucky Number - "), &SignProfile::LuckyNumber},
+    {SHOWN_TEXT("Lucky Color"), SHOWN_TEXT("Lucky Color - "), &SignProfile::LuckyColor},
+    {SHOWN_TEXT("Lucky Day"), SHOWN_TEXT("Lucky Day - "), &SignProfile::LuckyDay},
+    {SHOWN_TEXT("Compatibility"), SHOWN_TEXT("Compatibility - "), &SignProfile::Compatibility},
+    {SHOWN_TEXT("Famous Personalities Born Under this Sign"),
+     SHOWN_TEXT("Famous Personalities Born Under this Sign - "), &SignProfile::FamousPersonalities},
+    {SHOWN_TEXT("BirthStone"), SHOWN_TEXT("BirthStone - "), &SignProfile::BirthStone},
+    {SHOWN_TEXT("Quality"), SHOWN_TEXT("Quality - "), &SignProfile::Quality},
+    {SHOWN_TEXT("Positive Traits"), SHOWN_TEXT("Positive Traits - "), &SignProfile::PositiveTraits},
+    {SHOWN_TEXT("Negative Traits"), SHOWN_TEXT("Negative Traits - "), &SignProfile::NegativeTraits},
 }};
 inline constexpr std::size_t ProfileValueRows = 9; // the rows before the trait links
 inline constexpr std::size_t PositiveTraitsRow = ProfileValueRows;

@@ -45,10 +45,10 @@ struct ReportSource {
     std::string homePageAddress; // named by every footer
 };
 
-// One field of the report: its heading (a literal ending in " - ") and the
+// One field of the report: its heading (ending in " - ") and the
 // value shown after it.
 struct ReportField {
-    std::string_view heading;
+    std::string heading;
     std::string value;
     friend bool operator==(const ReportField&, const ReportField&) = default;
 };

@@ -1,5 +1,6 @@
 #include "menus/MainMenus.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -7,6 +8,11 @@
 #include "menus/frmAbout.h"
 
 namespace {
+
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MainMenus)
+};
 
 QAction* createCommand(QWidget* menu, const QString& name, const QString& caption, const QString& pageKey)
 {
@@ -33,12 +39,12 @@ void addSeparator(QMenu* menu, const QString& name)
 QAction* AddFileMenu(QMainWindow* window, const QString& commandName, const QString& commandCaption,
                      const QString& separatorName)
 {
-    QMenu* file = window->menuBar()->addMenu(QObject::tr("&File"));
+    QMenu* file = window->menuBar()->addMenu(Texts::tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* command = file->addAction(commandCaption);
     command->setObjectName(commandName);
     file->addSeparator()->setObjectName(separatorName);
-    QAction* exit = file->addAction(QObject::tr("E&xit"));
+    QAction* exit = file->addAction(Texts::tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     // Ctrl+Q, as in every desktop program; the menu shows it beside the
     // command. Spelt out, since some platforms bind no keys to the standard
@@ -50,23 +56,23 @@ QAction* AddFileMenu(QMainWindow* window, const QString& commandName, const QStr
 
 void AddHelpMenus(QMenuBar* menuBar, const QString& firstSeparator, const QString& secondSeparator)
 {
-    QMenu* help = menuBar->addMenu(QObject::tr("&Help"));
+    QMenu* help = menuBar->addMenu(Texts::tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addCommand(help, QStringLiteral("mnuOnline"), QObject::tr("&Online Help"), QStringLiteral("help-web-page"));
-    addCommand(help, QStringLiteral("mnuVisit"), QObject::tr("&Visit Us Online"), QStringLiteral("home-page"));
+    addCommand(help, QStringLiteral("mnuOnline"), Texts::tr("&Online Help"), QStringLiteral("help-web-page"));
+    addCommand(help, QStringLiteral("mnuVisit"), Texts::tr("&Visit Us Online"), QStringLiteral("home-page"));
     addSeparator(help, firstSeparator);
-    addCommand(help, QStringLiteral("mnuUpdate"), QObject::tr("Check for Software &Update"),
+    addCommand(help, QStringLiteral("mnuUpdate"), Texts::tr("Check for Software &Update"),
                QStringLiteral("download-web-page"));
     addSeparator(help, secondSeparator);
-    auto* about = help->addAction(QObject::tr("&About Software"));
+    auto* about = help->addAction(Texts::tr("&About Software"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     QObject::connect(about, &QAction::triggered, [] { ShowAboutBox(); });
 
-    addCommand(menuBar, QStringLiteral("mnuDonate"), QObject::tr("&Donate"), QStringLiteral("donate"));
+    addCommand(menuBar, QStringLiteral("mnuDonate"), Texts::tr("&Donate"), QStringLiteral("donate"));
     // Switched off for good, so kept off the menu bar: the bar claims the
     // access key of every command it holds, greyed or hidden, and Alt+O would
     // then only move the focus to the input window's Open button.
-    QAction* makeMoney = createCommand(menuBar, QStringLiteral("mnuMakeMoney"), QObject::tr("Make Money &Online"),
+    QAction* makeMoney = createCommand(menuBar, QStringLiteral("mnuMakeMoney"), Texts::tr("Make Money &Online"),
                                        QStringLiteral("fully-branded"));
     makeMoney->setEnabled(false);
     makeMoney->setVisible(false);

@@ -1,5 +1,6 @@
 #include "report/ReadingFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +15,11 @@
 namespace modHelp {
 
 namespace {
+
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReadingFile)
+};
 
 // A FIFO opened for reading would wait for a writer: only regular files are opened.
 QByteArray readHead(const QString& path)
@@ -33,7 +39,7 @@ QString whyUnreadable(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return QObject::tr("It is not a file.");
+        return Texts::tr("It is not a file.");
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 }
@@ -42,7 +48,7 @@ QString whyUnreadable(const QString& path)
 std::optional<SavedReading> readChosenReadingFile(QWidget* parent, const QString& path)
 {
     if (!path.endsWith(QLatin1String("atr"), Qt::CaseSensitive)) {
-        Messages::refuse(parent, QObject::tr("Please Check The File."));
+        Messages::refuse(parent, Texts::tr("Please Check The File."));
         return std::nullopt;
     }
     return ReadReadingFile(path);
@@ -86,7 +92,7 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
     dialog.setObjectName(QStringLiteral("CD"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList types = {QObject::tr("Rich Text Format (*.atr)"), QObject::tr("PDF document (*.pdf)")};
+    const QStringList types = {Texts::tr("Rich Text Format (*.atr)"), Texts::tr("PDF document (*.pdf)")};
     const QString& pdfType = types[int(SaveType::Pdf)];
     const auto suffixOf = [&pdfType](const QString& type) {
         return type == pdfType ? QStringLiteral("pdf") : QStringLiteral("atr");
@@ -105,16 +111,16 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
                              ? WriteReadingPdf(path, reading)
                              : WriteReadingFile(path, SavedReadingOf(reading.input));
     if (failure)
-        Messages::refuse(parent, QObject::tr("The reading could not be saved."), *failure);
+        Messages::refuse(parent, Texts::tr("The reading could not be saved."), *failure);
 }
 
 std::optional<SavedReading> AskForSavedReading(QWidget* parent)
 {
     const FocusReturn focusReturn(parent);
-    QFileDialog dialog(parent, QObject::tr("Select the source file"));
+    QFileDialog dialog(parent, Texts::tr("Select the source file"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QObject::tr("Astrology Tarot (*.atr)"));
+    dialog.setNameFilter(Texts::tr("Astrology Tarot (*.atr)"));
     dialog.setDefaultSuffix(QStringLiteral("atr"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -125,7 +131,7 @@ std::optional<SavedReading> ReadGivenReadingFile(QWidget* parent, const QString&
 {
     if (const QString reason = whyUnreadable(path); !reason.isEmpty()) {
         Messages::refuse(parent,
-                         QObject::tr("The reading file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path)),
+                         Texts::tr("The reading file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path)),
                          reason);
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "report/ReadingPdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
@@ -30,6 +31,11 @@
 using namespace modAstroTarot;
 
 namespace {
+
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReadingPdf)
+};
 
 // QPdfWriter's own resolution: every position is exact to the eye at any zoom.
 constexpr qreal Resolution = 1200;
@@ -269,7 +275,7 @@ private:
         const qreal inner = m_width - 2 * padding;
         Slab title;
         title.parts.emplace_back(QPointF(), Paint()); // the band, drawn first, once its height is known
-        qreal y = setLines(text(QObject::tr("Quillora reading for"), pageFont(12), Look::White, Qt::AlignHCenter),
+        qreal y = setLines(text(Texts::tr("Quillora reading for"), pageFont(12), Look::White, Qt::AlignHCenter),
                            inner, title, QPointF(padding, padding));
         y = setLines(text(QString::fromStdString(reading.input.Name), pageFont(24, Look::Bold), Look::White,
                           Qt::AlignHCenter),
@@ -281,10 +287,10 @@ private:
         };
 
         const QColor ink = colorOf(BodyStyle);
-        y = setLines(text(QObject::tr("Date of birth: %1").arg(toQString(DateOfBirthText(reading.input))),
+        y = setLines(text(Texts::tr("Date of birth: %1").arg(toQString(DateOfBirthText(reading.input))),
                           pageFont(11), ink, Qt::AlignHCenter),
                      m_width, title, QPointF(0, y + padding + mm(4)));
-        title.height = setLines(text(QObject::tr("Sun sign: %1").arg(toQString(reading.SunSign)), pageFont(11),
+        title.height = setLines(text(Texts::tr("Sun sign: %1").arg(toQString(reading.SunSign)), pageFont(11),
                                      ink, Qt::AlignHCenter),
                                 m_width, title, QPointF(0, y));
         m_slabs.push_back(std::move(title));
@@ -406,7 +412,7 @@ private:
 
     void paintPageNumber(QPainter& painter, int index) const
     {
-        QTextLayout number(QObject::tr("Page %1 of %2").arg(index + 1).arg(pageCount()), pageFont(8), &m_device);
+        QTextLayout number(Texts::tr("Page %1 of %2").arg(index + 1).arg(pageCount()), pageFont(8), &m_device);
         number.setFormats({{0, int(number.text().size()), charFormat(Muted, false)}});
         number.setTextOption(QTextOption(Qt::AlignHCenter));
         number.beginLayout();
@@ -501,7 +507,7 @@ void ReadingPdf::write(QIODevice& device) const
 {
     QPdfWriter writer(&device);
     setUpWriter(writer, m_paper);
-    const QString title = QObject::tr("Quillora reading for %1").arg(QString::fromStdString(m_reading.input.Name));
+    const QString title = Texts::tr("Quillora reading for %1").arg(QString::fromStdString(m_reading.input.Name));
     const QString creator = QStringLiteral("%1 %2").arg(Look::programTitle(), QStringLiteral(QUILLORA_VERSION));
     writer.setTitle(title);
     writer.setCreator(creator);

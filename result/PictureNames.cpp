@@ -1,13 +1,20 @@
 #include "result/PictureNames.h"
 
+#include <QCoreApplication>
+
 #include "knowledge/modAstroTarot.h"
 #include "ui/Text.h"
 
 namespace {
 
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PictureNames)
+};
+
 QString tarotCard(const QString& card)
 {
-    return QObject::tr("%1, tarot card").arg(card);
+    return Texts::tr("%1, tarot card").arg(card);
 }
 
 // The planet page shows the major card each planet rules.
@@ -27,7 +34,7 @@ QString elementAce(const QString& element)
         return {};
     QString suit = toQString(modAstroTarot::ElementTable[std::size_t(*row)].Suit);
     suit.remove(QStringLiteral("Suit of "));
-    return QObject::tr("Ace of %1").arg(suit);
+    return Texts::tr("Ace of %1").arg(suit);
 }
 
 } // namespace
@@ -41,7 +48,7 @@ QString PictureName(ImageList::Pictures list, const QString& key)
     case ImageList::Pictures::Minor:
         return tarotCard(key);
     case ImageList::Pictures::SunSign:
-        return QObject::tr("%1, sun sign emblem").arg(key);
+        return Texts::tr("%1, sun sign emblem").arg(key);
     case ImageList::Pictures::Element:
         return elementAce(key);
     case ImageList::Pictures::Planet:

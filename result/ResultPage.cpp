@@ -18,7 +18,8 @@ ResultPage::ResultPage(const QString& name, std::size_t index, QWidget* parent)
     setGeometry(Look::twipRect(0, 650, 11650, 5975));
     setAutoFillBackground(true);
 
-    auto* frame = new QGroupBox(toQString(modAstroTarot::PageTitles[index].frame), this);
+    const std::string_view title = modAstroTarot::PageTitles[index].frame;
+    auto* frame = new QGroupBox(toQString(modAstroTarot::ShownText(title)), this);
     frame->setObjectName(QStringLiteral("fraContainer_%1").arg(index));
     frame->setGeometry(Look::twipRect(127, 60, 11400, 5800));
     frame->setFont(pageFont(Look::Bold));

@@ -71,8 +71,8 @@ void SunSignPage::addProfileRows()
         const bool famous = row == kFamousRow;
         const QRect headingBox = famous ? Look::twipRect(3720, top, 1860, 645) : Look::twipRect(3720, top, 0, 0);
         CaptionLabel* heading = AddLabel(frame(), QString::fromLatin1(kRowPlaces[row].headingName),
-                                         toQString(ProfileRows[row].heading), headingBox, pageFont(Look::Bold),
-                                         Look::White);
+                                         toQString(ShownText(ProfileRows[row].heading)), headingBox,
+                                         pageFont(Look::Bold), Look::White);
         if (famous)
             heading->setSizing(CaptionLabel::Sizing::FitFontToBox);
         if (row >= ProfileValueRows)
@@ -125,7 +125,7 @@ void SunSignPage::addTraitViews()
         auto* traits = new ScrollingCaption(name, frame());
         traits->setGeometry(box);
         traits->setFont(Look::dialogFont());
-        traits->setAccessibleName(toQString(ProfileRows[row].heading));
+        traits->setAccessibleName(toQString(ShownText(ProfileRows[row].heading)));
         traits->hide();
         return traits;
     };

@@ -64,7 +64,7 @@ void frmAstroTarotResult::createTabStrip(QWidget* client)
     TS->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     TS->setGeometry(Look::twipRect(0, 360, 11650, 300));
     for (const PageTitle& title : PageTitles)
-        TS->addTab(toQString(title.tab));
+        TS->addTab(toQString(ShownText(title.tab)));
 
     // Ctrl+Tab and Ctrl+Shift+Tab (or Ctrl+PgDown, Ctrl+PgUp) page through the
     // tabs from anywhere in the window.
@@ -134,7 +134,7 @@ void frmAstroTarotResult::PresentCardSet()
     const std::optional<std::string_view> caption = CardTabCaption(m_reading.input.CardSetChoice);
     if (!caption)
         return;
-    TS->setTabText(1, toQString(*caption));
+    TS->setTabText(1, toQString(ShownText(*caption)));
     m_cardPage->showCardButtons(HasSeveralCards(m_reading));
 }
 

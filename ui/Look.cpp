@@ -24,6 +24,11 @@ namespace Look {
 
 namespace {
 
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Look)
+};
+
 // The style marks the focused button, list, text box or tab with a thin
 // highlight that hardly shows on the program's orange; a dark frame inside
 // the control's light face shows wherever it stands. On a dark desktop
@@ -216,7 +221,7 @@ QString programTitle()
 
 QString windowTitle()
 {
-    return QObject::tr("Quillora v%1").arg(QStringLiteral(QUILLORA_VERSION));
+    return Texts::tr("Quillora v%1").arg(QStringLiteral(QUILLORA_VERSION));
 }
 
 } // namespace Look

@@ -1,8 +1,17 @@
 #include "ui/OpenWebPage.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QObject>
 #include <QUrl>
+
+namespace {
+
+// This file's texts, as translators see them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OpenWebPage)
+};
+
+} // namespace
 
 namespace modHelp {
 
@@ -13,13 +22,13 @@ QString PageAddress(const QString& key)
 
 QString FullBrandOffer()
 {
-    return QObject::tr("Home Business Opportunity. Start your own Internet business and make money online. "
-                       "Get this software fully branded for your website.");
+    return Texts::tr("Home Business Opportunity. Start your own Internet business and make money online. "
+                     "Get this software fully branded for your website.");
 }
 
 QString FullBrandInvitation()
 {
-    return QObject::tr("Click here for more details.");
+    return Texts::tr("Click here for more details.");
 }
 
 QString FullBrandCaption()
