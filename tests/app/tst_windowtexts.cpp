@@ -1,0 +1,228 @@
+// Every text the windows show reaches the translators: under a translation
+// that marks each text of the translators' template, every text on screen is
+// marked, or it is the reading's own content (the tables' data, the name
+// typed, the date). A text written past tr(), or missing from the template,
+// shows unmarked.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "app/Startup.h"
+#include "knowledge/Presentation.h"
+#include "menus/frmAbout.h"
+#include "support/MessageAnswers.h"
+#include "support/ReadingDriver.h"
+#include "ui/Text.h"
+
+namespace {
+
+const QString Opening = QStringLiteral("\u27e6");
+const QString Closing = QStringLiteral("\u27e7");
+
+// Translates every text of the template to itself between brackets; any other
+// text stays untranslated.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(const QString& templatePath)
+    {
+        QFile file(templatePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (xml.isStartElement() && xml.name() == u"name")
+                context = xml.readElementText();
+            else if (xml.isStartElement() && xml.name() == u"source")
+                m_texts.insert(context + QLatin1Char('\x1f') + xml.readElementText());
+            else
+                xml.readNext();
+        }
+    }
+
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(sourceText);
+        if (!m_texts.contains(QString::fromUtf8(context) + QLatin1Char('\x1f') + text))
+            return {};
+        return Opening + text + Closing;
+    }
+
+private:
+    QSet<QString> m_texts;
+};
+
+QString shownText(const QLabel* label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+}
+
+// Every text a window and its controls show, speak or hint.
+QStringList textsOf(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        // A tab strip's scroll buttons are Qt's own, in Qt's translations.
+        if (qobject_cast<QTabBar*>(widget->parentWidget()))
+            continue;
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << shownText(label);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+        else if (auto* menu = qobject_cast<QMenu*>(widget))
+            texts << menu->title();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        else if (auto* edit = qobject_cast<QTextEdit*>(widget))
+            texts << edit->toPlainText();
+    }
+    for (const QAction* action : window->findChildren<QAction*>())
+        texts << action->text() << action->toolTip();
+    return texts;
+}
+
+// What the reading itself brings: the tables' data, the name, the date.
+QSet<QString> contentOf(const modAstroTarot::Reading& reading)
+{
+    using namespace modAstroTarot;
+    std::vector<std::string> content{reading.input.Name, reading.SunSign, DateOfBirthText(reading.input)};
+    content.insert(content.end(), MonthName.begin(), MonthName.end());
+    for (const ProfileRow& row : ProfileRows)
+        content.emplace_back(reading.profile.*row.field);
+    if (const auto element = ElementPageOf(reading))
+        content.insert(content.end(), {element->keywords, element->direction, element->season,
+                                       element->elementDescription, element->suitDescription});
+    if (const auto planet = PlanetPageOf(reading))
+        content.push_back(planet->description);
+    for (const CardFace& card : ReadingCards(reading))
+        content.insert(content.end(), {std::string(card.Name), std::string(card.Description),
+                                       std::string(card.Keywords)});
+    QSet<QString> lines;
+    for (const std::string& text : content)
+        for (const QString& line : toQString(text).split(QRegularExpression(QStringLiteral("\r?\n")))) {
+            // Captions keep "&&" for the "&" they show.
+            lines.insert(line.trimmed());
+            lines.insert(QString(line).replace(QStringLiteral("&&"), QStringLiteral("&")).trimmed());
+        }
+    return lines;
+}
+
+// The lines of `texts` that are neither marked nor the reading's content;
+// lines without a letter (numbers, "<<") say nothing to translate, and the
+// program's name, which titles the message boxes, is the same in every
+// language.
+QStringList unmarkedLines(const QStringList& texts, const QSet<QString>& content)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QStringList unmarked;
+    for (const QString& text : texts)
+        for (QString line : text.split(QRegularExpression(QStringLiteral("[\r\n\u2029]+")))) {
+            line = line.trimmed();
+            if (line.contains(letter) && !line.contains(Opening) && !content.contains(line)
+                && line != Look::programTitle())
+                unmarked << line;
+        }
+    unmarked.removeDuplicates();
+    return unmarked;
+}
+
+} // namespace
+
+class WindowTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyWindowTextIsTranslatable_data();
+    void everyWindowTextIsTranslatable();
+
+private:
+    MarkingTranslator m_translator{QStringLiteral(":/translations/quillora.ts")};
+};
+
+void WindowTextsTest::initTestCase()
+{
+    QVERIFY2(!m_translator.isEmpty(), "the translators' template could not be read");
+    QCoreApplication::installTranslator(&m_translator);
+    TranslateKnowledgeCaptions();
+    Look::installLook();
+}
+
+void WindowTextsTest::everyWindowTextIsTranslatable_data()
+{
+    QTest::addColumn<int>("cardSet");
+    QTest::newRow("major cards") << 0;
+    QTest::newRow("minor cards") << 1;
+    QTest::newRow("both") << 2;
+}
+
+void WindowTextsTest::everyWindowTextIsTranslatable()
+{
+    QFETCH(int, cardSet);
+    ProgramEnds ends;
+    MessageAnswers answers;
+    QStringList texts;
+
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    texts << textsOf(input);
+    frmAstroTarotResult* result = showReading(QStringLiteral("March"), 5, 1990, cardSet);
+    QVERIFY(result);
+    const QSet<QString> content = contentOf(result->reading());
+    texts << textsOf(result);
+
+    // The trait views' links read differently while their view is open.
+    for (const char* link : {"lblPositive", "lblNegative"}) {
+        QTest::mouseClick(child<QWidget>(result, link), Qt::LeftButton);
+        texts << textsOf(result);
+        QTest::mouseClick(child<QWidget>(result, link), Qt::LeftButton);
+    }
+    // Every card, and the messages at either end of the cards.
+    QTest::mouseClick(child<QPushButton>(result, "cmdCardBack"), Qt::LeftButton);
+    for (std::size_t card = 0; card < modAstroTarot::ReadingCards(result->reading()).size(); ++card) {
+        QTest::mouseClick(child<QPushButton>(result, "cmdCardNext"), Qt::LeftButton);
+        texts << textsOf(result);
+    }
+    throughReportWindow(result, [&texts](frmSave* report) { texts << textsOf(report); });
+    {
+        ModalWindowAnswer<frmAbout> person([&texts](frmAbout* about) {
+            texts << textsOf(about);
+            about->close();
+        });
+        result->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    }
+    for (const SeenMessage& message : answers.messages)
+        texts << message.title << message.text << message.reason;
+
+    const QStringList unmarked = unmarkedLines(texts, content);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("shown untranslated:\n") + unmarked.join(QLatin1Char('\n'))));
+    closeAllWindows(ends);
+}
+
+QTEST_MAIN(WindowTextsTest)
+#include "tst_windowtexts.moc"
