@@ -220,7 +220,8 @@ void WindowTextsTest::everyWindowTextIsTranslatable()
         texts << message.title << message.text << message.reason;
 
     const QStringList unmarked = unmarkedLines(texts, content);
-    QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("shown untranslated:\n") + unmarked.join(QLatin1Char('\n'))));
+    QVERIFY2(unmarked.isEmpty(),
+             qPrintable(QStringLiteral("shown untranslated:\n") + unmarked.join(QLatin1Char('\n'))));
     closeAllWindows(ends);
 }
 
