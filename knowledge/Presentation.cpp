@@ -44,7 +44,8 @@ std::string text(std::string_view view)
 
 Reading ComposeReading(const ReadingInput& input)
 {
-    Reading reading{.input = input};
+    Reading reading;
+    reading.input = input;
     if (const auto sign = GetSunSign(input.BirthDay, input.BirthMonth))
         reading.SunSign = std::string(*sign);
     reading.profile = LoadSignProfile(reading.SunSign);
