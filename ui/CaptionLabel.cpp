@@ -46,12 +46,44 @@ void CaptionLabel::applySizing()
     case Sizing::Fixed:
         break;
     case Sizing::ToText:
-        adjustSize();
+        sizeToText();
         break;
     case Sizing::FitFontToBox:
         fitFontToBox();
         break;
     }
+}
+
+// Everything but the box that laying out the shown text in this font depends on.
+QString CaptionLabel::layoutKey(const QFont& font) const
+{
+    const QMargins contents = contentsMargins();
+    return QStringLiteral("%1@%2|%3 %4 %5 %6|%7 %8 %9 %10|")
+               .arg(font.key())
+               .arg(logicalDpiY())
+               .arg(frameWidth())
+               .arg(margin())
+               .arg(indent())
+               .arg(wordWrap())
+               .arg(contents.left())
+               .arg(contents.top())
+               .arg(contents.right())
+               .arg(contents.bottom())
+           + text();
+}
+
+void CaptionLabel::sizeToText()
+{
+    // Measuring a caption lays it out, and the same captions in the same
+    // fonts come back with every new window: measure each once a process.
+    static QHash<QString, QSize> sizes;
+    const QString key = layoutKey(font());
+    if (const auto known = sizes.constFind(key); known != sizes.constEnd()) {
+        resize(*known);
+        return;
+    }
+    adjustSize();
+    sizes.insert(key, size());
 }
 
 void CaptionLabel::fitFontToBox()
@@ -62,20 +94,7 @@ void CaptionLabel::fitFontToBox()
     // again, and the same texts come back in the same boxes with every new
     // window and every reading of a sign shown before: fit each once.
     static QHash<QString, qreal> fittedSizes;
-    const QMargins contents = contentsMargins();
-    const QString key = QStringLiteral("%1@%2|%3x%4|%5 %6 %7|%8 %9 %10 %11|")
-                            .arg(fitted.key())
-                            .arg(logicalDpiY())
-                            .arg(width())
-                            .arg(height())
-                            .arg(frameWidth())
-                            .arg(margin())
-                            .arg(indent())
-                            .arg(contents.left())
-                            .arg(contents.top())
-                            .arg(contents.right())
-                            .arg(contents.bottom())
-                        + text();
+    const QString key = QStringLiteral("%1x%2|").arg(width()).arg(height()) + layoutKey(fitted);
     if (const auto known = fittedSizes.constFind(key); known != fittedSizes.constEnd()) {
         fitted.setPointSizeF(*known);
         setFont(fitted);

@@ -29,6 +29,8 @@ protected:
 
 private:
     void applySizing();
+    QString layoutKey(const QFont& font) const;
+    void sizeToText();
     void fitFontToBox();
 
     QString m_caption;
