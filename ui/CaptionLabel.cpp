@@ -1,6 +1,7 @@
 #include "ui/CaptionLabel.h"
 
 #include <QHash>
+#include <array>
 
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
@@ -54,30 +55,35 @@ void CaptionLabel::applySizing()
     }
 }
 
-// Everything but the box that laying out the shown text in this font depends on.
-QString CaptionLabel::layoutKey(const QFont& font) const
+// Everything laying out a caption depends on: the shown text, the font, the
+// box when one is given, and what lies between the label's edges and its text.
+struct CaptionLabel::LayoutKey {
+    QString text;
+    QFont font;
+    std::array<int, 11> box;
+
+    bool operator==(const LayoutKey&) const = default;
+    friend size_t qHash(const LayoutKey& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.text, key.font, qHashRange(key.box.begin(), key.box.end()));
+    }
+};
+
+CaptionLabel::LayoutKey CaptionLabel::layoutKey(const QFont& font, QSize box) const
 {
     const QMargins contents = contentsMargins();
-    return QStringLiteral("%1@%2|%3 %4 %5 %6|%7 %8 %9 %10|")
-               .arg(font.key())
-               .arg(logicalDpiY())
-               .arg(frameWidth())
-               .arg(margin())
-               .arg(indent())
-               .arg(wordWrap())
-               .arg(contents.left())
-               .arg(contents.top())
-               .arg(contents.right())
-               .arg(contents.bottom())
-           + text();
+    return {text(),
+            font,
+            {box.width(), box.height(), logicalDpiY(), frameWidth(), margin(), indent(), int(wordWrap()),
+             contents.left(), contents.top(), contents.right(), contents.bottom()}};
 }
 
 void CaptionLabel::sizeToText()
 {
     // Measuring a caption lays it out, and the same captions in the same
     // fonts come back with every new window: measure each once a process.
-    static QHash<QString, QSize> sizes;
-    const QString key = layoutKey(font());
+    static QHash<LayoutKey, QSize> sizes;
+    const LayoutKey key = layoutKey(font(), QSize());
     if (const auto known = sizes.constFind(key); known != sizes.constEnd()) {
         resize(*known);
         return;
@@ -93,8 +99,8 @@ void CaptionLabel::fitFontToBox()
     // Everything the fit depends on. Each step down lays the whole text out
     // again, and the same texts come back in the same boxes with every new
     // window and every reading of a sign shown before: fit each once.
-    static QHash<QString, qreal> fittedSizes;
-    const QString key = QStringLiteral("%1x%2|").arg(width()).arg(height()) + layoutKey(fitted);
+    static QHash<LayoutKey, qreal> fittedSizes;
+    const LayoutKey key = layoutKey(fitted, size());
     if (const auto known = fittedSizes.constFind(key); known != fittedSizes.constEnd()) {
         fitted.setPointSizeF(*known);
         setFont(fitted);

@@ -29,7 +29,8 @@ protected:
 
 private:
     void applySizing();
-    QString layoutKey(const QFont& font) const;
+    struct LayoutKey;
+    LayoutKey layoutKey(const QFont& font, QSize box) const;
     void sizeToText();
     void fitFontToBox();
 

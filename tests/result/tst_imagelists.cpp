@@ -169,7 +169,7 @@ void ImageListsTest::picturesAreDrawnAheadAtEveryRatio()
     QFETCH(QSize, size);
     QFETCH(double, ratio);
 
-    QImage ahead = QImage(PictureRaster::resourcePath(file, ratio));
+    QImage ahead = PictureRaster::drawnAhead(file, ratio);
     QVERIFY2(!ahead.isNull(), "the build drew no raster");
     QCOMPARE(ahead.size(), size * ratio);
 #ifdef QUILLORA_SVG
@@ -201,7 +201,7 @@ void ImageListsTest::otherRatiosAreScaledFromTheNextLargerRaster()
         const QPixmap picture = list.picture(1, ratio);
         QCOMPARE(picture.size(), QSize(142, 250) * ratio);
         QCOMPARE(picture.devicePixelRatio(), ratio);
-        QImage scaled = QImage(PictureRaster::resourcePath(QStringLiteral("major/00-emperor.svg"), source))
+        QImage scaled = PictureRaster::drawnAhead(QStringLiteral("major/00-emperor.svg"), source)
                             .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
