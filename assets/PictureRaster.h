@@ -25,18 +25,27 @@ inline QString resourcePath(const QString& file, double ratio)
     return QStringLiteral(":/rasters/%1@%2x.pixels").arg(stem, QString::number(ratio));
 }
 
+// ":/icons/32x32/apps/<icon name>.pixels": the program icon drawn ahead at `size` pixels.
+inline QString iconPath(int size)
+{
+    const std::string_view name = PictureManifest::IconName;
+    return QStringLiteral(":/icons/%1x%1/apps/%2.pixels")
+        .arg(size)
+        .arg(QLatin1StringView(name.data(), qsizetype(name.size())));
+}
+
 // A raster drawn ahead holds its width and height (two 32-bit integers) and
-// then the picture's pixels as the build drew them, in the premultiplied
-// ARGB32 of the machine (every platform the program is built for is
-// little-endian), row after row. Decoding a PNG cost about 5 M instructions a
-// picture, more than building the page it shows on; this costs a copy, and
-// the resource's own compression keeps the program small.
+// then its pixels in the premultiplied ARGB32 of the machine (every platform
+// the program is built for is little-endian), row after row. Decoding a PNG
+// cost about 5 M instructions a picture, more than building the page it shows
+// on; this costs a copy, and the resource's own compression keeps the
+// program small.
 inline constexpr QImage::Format RasterFormat = QImage::Format_ARGB32_Premultiplied;
 
-// The raster drawn ahead of `file` at `ratio`; a null image when there is none.
-inline QImage drawnAhead(const QString& file, double ratio)
+// The raster drawn ahead at that resource path; a null image when there is none.
+inline QImage readDrawnAhead(const QString& path)
 {
-    QFile raster(resourcePath(file, ratio));
+    QFile raster(path);
     qint32 size[2] = {};
     if (!raster.open(QIODevice::ReadOnly) || raster.read(reinterpret_cast<char*>(size), sizeof size) != sizeof size)
         return {};
@@ -48,25 +57,24 @@ inline QImage drawnAhead(const QString& file, double ratio)
     return image;
 }
 
-// Writes `image` as drawnAhead reads it back.
+// The raster drawn ahead of `file` at `ratio`; a null image when there is none.
+inline QImage drawnAhead(const QString& file, double ratio)
+{
+    return readDrawnAhead(resourcePath(file, ratio));
+}
+
+// Writes `image` as readDrawnAhead reads it back. Its colours are kept to the
+// precision of straight alpha, as an icon theme's PNG files keep them, so
+// that a picture shows the same pixels from either.
 inline bool saveDrawnAhead(const QImage& image, const QString& path)
 {
-    const QImage pixels = image.convertToFormat(RasterFormat);
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(RasterFormat);
     const qint32 size[2] = {pixels.width(), pixels.height()};
     QFile raster(path);
     return raster.open(QIODevice::WriteOnly | QIODevice::Truncate)
            && raster.write(reinterpret_cast<const char*>(size), sizeof size) == sizeof size
            && raster.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes())
                   == pixels.sizeInBytes();
-}
-
-// ":/icons/32x32/apps/<icon name>.png": the program icon drawn ahead at `size` pixels.
-inline QString iconPath(int size)
-{
-    const std::string_view name = PictureManifest::IconName;
-    return QStringLiteral(":/icons/%1x%1/apps/%2.png")
-        .arg(size)
-        .arg(QLatin1StringView(name.data(), qsizetype(name.size())));
 }
 
 #ifdef QUILLORA_SVG

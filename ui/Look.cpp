@@ -130,7 +130,7 @@ const QIcon& programIcon()
     static const QIcon* const icon = [] {
         auto* drawn = new QIcon;
         for (int size : PictureManifest::IconSizes)
-            drawn->addFile(PictureRaster::iconPath(size), QSize(size, size));
+            drawn->addPixmap(QPixmap::fromImage(PictureRaster::readDrawnAhead(PictureRaster::iconPath(size))));
         return drawn;
     }();
     return *icon;
