@@ -1,8 +1,5 @@
 #include "ui/CaptionLabel.h"
 
-#include <QHash>
-#include <array>
-
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
 {
@@ -55,41 +52,28 @@ void CaptionLabel::applySizing()
     }
 }
 
-// Everything laying out a caption depends on: the shown text, the font, the
-// box when one is given, and what lies between the label's edges and its text.
-struct CaptionLabel::LayoutKey {
-    QString text;
-    QFont font;
-    std::array<int, 11> box;
-
-    bool operator==(const LayoutKey&) const = default;
-    friend size_t qHash(const LayoutKey& key, size_t seed = 0)
-    {
-        return qHashMulti(seed, key.text, key.font, qHashRange(key.box.begin(), key.box.end()));
-    }
-};
-
 CaptionLabel::LayoutKey CaptionLabel::layoutKey(const QFont& font, QSize box) const
 {
     const QMargins contents = contentsMargins();
     return {text(),
             font,
-            {box.width(), box.height(), logicalDpiY(), frameWidth(), margin(), indent(), int(wordWrap()),
-             contents.left(), contents.top(), contents.right(), contents.bottom()}};
+            {box.width(), box.height(), int(alignment()), logicalDpiY(), frameWidth(), margin(), indent(),
+             int(wordWrap()), contents.left(), contents.top(), contents.right(), contents.bottom()}};
 }
 
 void CaptionLabel::sizeToText()
 {
     // Measuring a caption lays it out, and the same captions in the same
     // fonts come back with every new window: measure each once a process.
-    static QHash<LayoutKey, QSize> sizes;
+    // Kept until the process ends, never destroyed after the application object.
+    static auto* const sizes = new QHash<LayoutKey, QSize>;
     const LayoutKey key = layoutKey(font(), QSize());
-    if (const auto known = sizes.constFind(key); known != sizes.constEnd()) {
+    if (const auto known = sizes->constFind(key); known != sizes->constEnd()) {
         resize(*known);
         return;
     }
     adjustSize();
-    sizes.insert(key, size());
+    sizes->insert(key, size());
 }
 
 void CaptionLabel::fitFontToBox()
@@ -99,9 +83,9 @@ void CaptionLabel::fitFontToBox()
     // Everything the fit depends on. Each step down lays the whole text out
     // again, and the same texts come back in the same boxes with every new
     // window and every reading of a sign shown before: fit each once.
-    static QHash<LayoutKey, qreal> fittedSizes;
+    static auto* const fittedSizes = new QHash<LayoutKey, qreal>;
     const LayoutKey key = layoutKey(fitted, size());
-    if (const auto known = fittedSizes.constFind(key); known != fittedSizes.constEnd()) {
+    if (const auto known = fittedSizes->constFind(key); known != fittedSizes->constEnd()) {
         fitted.setPointSizeF(*known);
         setFont(fitted);
         return;
@@ -113,7 +97,7 @@ void CaptionLabel::fitFontToBox()
         fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
         setFont(fitted);
     }
-    fittedSizes.insert(key, fitted.pointSizeF());
+    fittedSizes->insert(key, fitted.pointSizeF());
 }
 
 QString CaptionLabel::shownText(const QString& caption)
