@@ -17,6 +17,10 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& caption, QWidget*
     Accessibility::install();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // Nothing of a link's text is selected or followed inside it: without any
+    // interaction Qt's label leaves its text document alone when the focus,
+    // keys or the mouse come, which it would otherwise fill and lay out.
+    setTextInteractionFlags(Qt::NoTextInteraction);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
