@@ -20,6 +20,16 @@
 
 namespace {
 
+// The texts of a list's entries, a tab bar's tabs or a menu bar's menus.
+template <typename TextAt>
+QJsonArray texts(qsizetype count, TextAt textAt)
+{
+    QJsonArray list;
+    for (qsizetype i = 0; i < count; ++i)
+        list.append(textAt(i));
+    return list;
+}
+
 class Capture {
 public:
     Capture(const QString& role, const QString& folder)
@@ -78,30 +88,22 @@ private:
             description[QLatin1String(key)] = value;
         };
         if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
-            QJsonArray titles;
-            for (const QAction* menu : bar->actions())
-                titles.append(menu->text());
+            const QList<QAction*> menus = bar->actions();
             set("kind", "menubar");
-            set("items", titles);
+            set("items", texts(menus.size(), [&menus](qsizetype i) { return menus[i]->text(); }));
         } else if (const auto* box = qobject_cast<const QTextEdit*>(widget)) {
             set("kind", "textedit");
             set("text", box->toHtml());
         } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
-            QJsonArray items;
-            for (int i = 0; i < list->count(); ++i)
-                items.append(list->itemText(i));
             set("kind", "combo");
-            set("items", items);
+            set("items", texts(list->count(), [list](qsizetype i) { return list->itemText(int(i)); }));
             set("current", list->currentIndex());
         } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
             set("kind", "lineedit");
             set("text", line->text());
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
-            QJsonArray items;
-            for (int i = 0; i < tabs->count(); ++i)
-                items.append(tabs->tabText(i));
             set("kind", "tabbar");
-            set("items", items);
+            set("items", texts(tabs->count(), [tabs](qsizetype i) { return tabs->tabText(int(i)); }));
             set("current", tabs->currentIndex());
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             set("kind", "button");
