@@ -16,11 +16,12 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& caption, QWidget*
 {
     Accessibility::install();
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
     // Nothing of a link's text is selected or followed inside it: without any
     // interaction Qt's label leaves its text document alone when the focus,
-    // keys or the mouse come, which it would otherwise fill and lay out.
+    // keys or the mouse come, which it would otherwise fill and lay out. Set
+    // before the focus policy, which Qt's label derives from it.
     setTextInteractionFlags(Qt::NoTextInteraction);
+    setFocusPolicy(Qt::StrongFocus);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
