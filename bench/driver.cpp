@@ -272,7 +272,7 @@ bool report(const Runs& runs)
         const auto [met, goal] = judge(figure, median(a), median(b));
         allMet = allMet && met;
         char ratio[16];
-        std::snprintf(ratio, sizeof ratio, "%7.2fx", median(b) / median(a));
+        std::snprintf(ratio, sizeof ratio, "%7.3fx", median(b) / median(a));
         char reference[16] = "";
         if (!empty.empty())
             std::snprintf(reference, sizeof reference, "%8.1f", median(empty) * scale);
