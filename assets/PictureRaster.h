@@ -3,6 +3,7 @@
 // picture looks the same whichever of the two drew it.
 #pragma once
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -16,21 +17,64 @@
 
 namespace PictureRaster {
 
-// ":/rasters/major/00-emperor@1.25x.png" for "major/00-emperor.svg" at ratio 1.25.
+// ":/rasters/major/00-emperor@1.25x.pixels" for "major/00-emperor.svg" at ratio 1.25.
 inline QString resourcePath(const QString& file, double ratio)
 {
     QString stem = file;
     stem.chop(4); // ".svg"
-    return QStringLiteral(":/rasters/%1@%2x.png").arg(stem, QString::number(ratio));
+    return QStringLiteral(":/rasters/%1@%2x.pixels").arg(stem, QString::number(ratio));
 }
 
-// ":/icons/32x32/apps/<icon name>.png": the program icon drawn ahead at `size` pixels.
+// ":/icons/32x32/apps/<icon name>.pixels": the program icon drawn ahead at `size` pixels.
 inline QString iconPath(int size)
 {
     const std::string_view name = PictureManifest::IconName;
-    return QStringLiteral(":/icons/%1x%1/apps/%2.png")
+    return QStringLiteral(":/icons/%1x%1/apps/%2.pixels")
         .arg(size)
         .arg(QLatin1StringView(name.data(), qsizetype(name.size())));
+}
+
+// A raster drawn ahead holds its width and height (two 32-bit integers) and
+// then its pixels in the premultiplied ARGB32 of the machine (every platform
+// the program is built for is little-endian), row after row. Decoding a PNG
+// cost about 5 M instructions a picture, more than building the page it shows
+// on; this costs a copy, and the resource's own compression keeps the
+// program small.
+inline constexpr QImage::Format RasterFormat = QImage::Format_ARGB32_Premultiplied;
+
+// The raster drawn ahead at that resource path; a null image when there is none.
+inline QImage readDrawnAhead(const QString& path)
+{
+    QFile raster(path);
+    qint32 size[2] = {};
+    if (!raster.open(QIODevice::ReadOnly) || raster.read(reinterpret_cast<char*>(size), sizeof size) != sizeof size)
+        return {};
+    QImage image(size[0], size[1], RasterFormat);
+    const qsizetype bytes = image.sizeInBytes();
+    if (image.isNull() || raster.size() != qsizetype(sizeof size) + bytes
+        || raster.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
+        return {};
+    return image;
+}
+
+// The raster drawn ahead of `file` at `ratio`; a null image when there is none.
+inline QImage drawnAhead(const QString& file, double ratio)
+{
+    return readDrawnAhead(resourcePath(file, ratio));
+}
+
+// Writes `image` as readDrawnAhead reads it back. Its colours are kept to the
+// precision of straight alpha, as an icon theme's PNG files keep them, so
+// that a picture shows the same pixels from either.
+inline bool saveDrawnAhead(const QImage& image, const QString& path)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(RasterFormat);
+    const qint32 size[2] = {pixels.width(), pixels.height()};
+    QFile raster(path);
+    return raster.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && raster.write(reinterpret_cast<const char*>(size), sizeof size) == sizeof size
+           && raster.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes())
+                  == pixels.sizeInBytes();
 }
 
 #ifdef QUILLORA_SVG

@@ -1,11 +1,15 @@
-// quillora-bench: runs the plain window and Quillora in turn, many times, each
-// with the probe preloaded, and prints every figure's median, min and max for
-// both with the ratio of the medians and the goal it is held to. It ends with
-// 0 when every goal is met and every run finished, 1 otherwise, 2 for a wrong
+// quillora-bench: holds Quillora against the same windows built by the
+// plainest Qt code. It first runs Quillora once to capture its windows of a
+// reading (the probe describes them), then runs the same-content baseline
+// built from that capture, Quillora and the empty window in turn, many times,
+// each with the probe preloaded. It prints every figure's median, min and max
+// for the baseline and Quillora with the ratio of the medians and the goal it
+// is held to, and the empty window's median as a reference. It ends with 0
+// when every goal is met and every run finished, 1 otherwise, 2 for a wrong
 // command line.
 //
-//   quillora-bench [--runs N] [--warmup N] [--rounds N] [--plain PATH]
-//                  [--quillora PATH] [--probe PATH] [--raw FILE]
+//   quillora-bench [--runs N] [--warmup N] [--rounds N] [--baseline PATH]
+//                  [--plain PATH] [--quillora PATH] [--probe PATH] [--raw FILE]
 //
 // Each run is a fresh process with the offscreen platform and a home,
 // settings and runtime folder of the bench's own (kept across runs, as a
@@ -15,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +29,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,6 +38,7 @@ struct Options {
     int runs = 15;
     int warmup = 1;
     int rounds = 1;
+    std::string baseline;
     std::string plain;
     std::string quillora;
     std::string probe;
@@ -40,7 +47,7 @@ struct Options {
 
 using Figures = std::map<std::string, double>;
 
-// How a figure is held against the plain window's.
+// How a figure is held against the baseline's.
 enum class Goal { Ratio, ExtraMegabytes, None };
 
 struct Figure {
@@ -52,16 +59,18 @@ struct Figure {
 
 const Figure kFigures[] = {
     {"start_ms", "start to first painted input window (ms)", Goal::Ratio, 1.15},
-    {"calc_first_ms", "Calculate, first reading (ms)", Goal::Ratio, 3.0},
-    {"calc_repeat_ms", "Calculate, pictures already drawn (ms)", Goal::Ratio, 2.0},
-    // Informative: the plain window is made again in a tenth of a millisecond
-    // once everything of it is warm, a floor no window with content reaches.
-    {"calc_later_median_ms", "Calculate, median of 36 later readings (ms)", Goal::None, 0},
-    {"report_ms", "opening the report window (ms)", Goal::Ratio, 2.0},
+    {"calc_first_ms", "Calculate, first reading (ms)", Goal::Ratio, 1.2},
+    {"calc_repeat_ms", "Calculate, the same reading again (ms)", Goal::None, 0},
+    {"calc_later_median_ms", "Calculate, median of 36 later readings (ms)", Goal::Ratio, 1.2},
+    {"report_ms", "opening the report window (ms)", Goal::Ratio, 1.2},
     {"back_median_ms", "Back to a fresh input window, median (ms)", Goal::None, 0},
     {"start_pss_kb", "Pss at the first painted input window (MB)", Goal::None, 0},
-    {"pss_kb", "Pss after all signs and card sets (MB)", Goal::ExtraMegabytes, 15.0},
+    {"result_pss_kb", "Pss at the first painted result window (MB)", Goal::ExtraMegabytes, 8.0},
+    {"pss_kb", "Pss after all signs and card sets (MB)", Goal::None, 0},
 };
+
+// The programs of a run; which goes first turns with each run.
+enum Program { Baseline, Quillora, Empty, ProgramCount };
 
 std::string folderOf(const std::string& path)
 {
@@ -82,6 +91,7 @@ std::string selfFolder()
 bool parse(int argc, char* argv[], Options& options)
 {
     const std::string here = selfFolder();
+    options.baseline = here + "/same-content";
     options.plain = here + "/plain-window";
     options.probe = here + "/libquillora-bench-probe.so";
     options.quillora = folderOf(here) + "/quillora";
@@ -98,6 +108,8 @@ bool parse(int argc, char* argv[], Options& options)
             options.warmup = std::max(0, std::atoi(value.c_str()));
         else if (arg == "--rounds")
             options.rounds = std::max(1, std::atoi(value.c_str()));
+        else if (arg == "--baseline")
+            options.baseline = value;
         else if (arg == "--plain")
             options.plain = value;
         else if (arg == "--quillora")
@@ -134,25 +146,39 @@ Figures readFigures(const std::string& path)
     return figures;
 }
 
+// How to start one of the measured programs.
+struct Launch {
+    std::string program;
+    std::string argument; // none when empty
+    std::string home;
+};
+
 // One run of a program with the probe in it; empty figures when it failed.
-Figures runOnce(const std::string& program, const std::string& home, const Options& options)
+// With a capture folder, the probe describes the windows of the first reading
+// there.
+Figures runOnce(const Launch& launch, const Options& options, const std::string& capture = {})
 {
-    const std::string out = home + "/figures.txt";
+    const std::string out = launch.home + "/figures.txt";
     std::remove(out.c_str());
     const pid_t child = fork();
     if (child < 0)
         return {};
     if (child == 0) {
+        const std::string& home = launch.home;
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
         setenv("QUILLORA_BENCH_OUT", out.c_str(), 1);
         setenv("QUILLORA_BENCH_ROUNDS", std::to_string(options.rounds).c_str(), 1);
+        if (!capture.empty())
+            setenv("QUILLORA_BENCH_CAPTURE", capture.c_str(), 1);
         setenv("LD_PRELOAD", options.probe.c_str(), 1);
+        const char* program = launch.program.c_str();
+        const char* argument = launch.argument.empty() ? nullptr : launch.argument.c_str();
         setenv("QUILLORA_BENCH_T0", std::to_string(nowNs()).c_str(), 1);
-        execl(program.c_str(), program.c_str(), (char*)nullptr);
-        std::perror(program.c_str());
+        execl(program, program, argument, (char*)nullptr);
+        std::perror(program);
         _exit(127);
     }
     int status = 0;
@@ -160,7 +186,7 @@ Figures runOnce(const std::string& program, const std::string& home, const Optio
     Figures figures = readFigures(out);
     for (const auto& [name, value] : figures)
         if (name.rfind("error ", 0) == 0)
-            std::fprintf(stderr, "%s: %s\n", program.c_str(), name.c_str());
+            std::fprintf(stderr, "%s: %s\n", launch.program.c_str(), name.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !figures.count("pss_kb"))
         return {};
     return figures;
@@ -201,47 +227,60 @@ std::string spread(const std::vector<double>& values, double scale)
     return text;
 }
 
-// The figures and, where a figure has a goal, whether the medians meet it.
-// False when a goal is missed.
-bool report(const std::vector<Figures>& plain, const std::vector<Figures>& quillora)
+// Every counted run's figures, by program.
+using Runs = std::array<std::vector<Figures>, ProgramCount>;
+
+const char* const kProgramNames[ProgramCount] = {"baseline", "quillora", "empty"};
+
+// Whether Quillora's median meets the figure's goal, and the goal as printed.
+std::pair<bool, std::string> judge(const Figure& figure, double baseline, double quillora)
+{
+    char text[80] = "";
+    bool met = true;
+    if (figure.goal == Goal::Ratio) {
+        met = quillora / baseline <= figure.limit;
+        std::snprintf(text, sizeof text, "<= %.2fx: %s", figure.limit, met ? "met" : "MISSED");
+    } else if (figure.goal == Goal::ExtraMegabytes) {
+        const double extra = (quillora - baseline) / 1024;
+        met = extra <= figure.limit;
+        std::snprintf(text, sizeof text, "+%.1f MB, <= +%.0f MB: %s", extra, figure.limit, met ? "met" : "MISSED");
+    }
+    return {met, text};
+}
+
+// The figures and, where a figure has a goal, whether the medians meet it,
+// with the empty window's median for reference. False when a goal is missed.
+bool report(const Runs& runs)
 {
     bool allMet = true;
-    std::printf("%-46s %26s %26s %8s  %s\n", "figure", "plain: median min max", "Quillora: median min max",
-                "ratio", "goal");
+    const char* const row = "%-46s %26s %26s %8s %8s  %s\n";
+    std::printf(row, "figure", "baseline: median min max", "Quillora: median min max", "ratio", "empty", "goal");
     for (const Figure& figure : kFigures) {
-        const std::vector<double> a = column(plain, figure.key);
-        const std::vector<double> b = column(quillora, figure.key);
+        const std::vector<double> a = column(runs[Baseline], figure.key);
+        const std::vector<double> b = column(runs[Quillora], figure.key);
+        const std::vector<double> empty = column(runs[Empty], figure.key);
         if (a.empty() || b.empty()) {
             // A goal without its figure is not met.
             if (figure.goal != Goal::None) {
                 allMet = false;
-                std::printf("%-46s %26s %26s %8s  %s\n", figure.title, "", "", "", "no figure: MISSED");
+                std::printf(row, figure.title, "", "", "", "", "no figure: MISSED");
             }
             continue;
         }
         const bool memory = std::strstr(figure.key, "_kb") != nullptr;
         const double scale = memory ? 1.0 / 1024 : 1.0; // memory in MB
-        const double ratio = median(b) / median(a);
-        std::string goal;
-        if (figure.goal == Goal::Ratio) {
-            const bool met = ratio <= figure.limit;
-            allMet = allMet && met;
-            char text[64];
-            std::snprintf(text, sizeof text, "<= %.2fx: %s", figure.limit, met ? "met" : "MISSED");
-            goal = text;
-        } else if (figure.goal == Goal::ExtraMegabytes) {
-            const double extra = (median(b) - median(a)) / 1024;
-            const bool met = extra <= figure.limit;
-            allMet = allMet && met;
-            char text[80];
-            std::snprintf(text, sizeof text, "+%.1f MB, <= +%.0f MB: %s", extra, figure.limit,
-                          met ? "met" : "MISSED");
-            goal = text;
-        }
-        std::printf("%-46s %26s %26s %7.2fx  %s\n", figure.title, spread(a, scale).c_str(),
-                    spread(b, scale).c_str(), ratio, goal.c_str());
+        const auto [met, goal] = judge(figure, median(a), median(b));
+        allMet = allMet && met;
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, "%7.3fx", median(b) / median(a));
+        char reference[16] = "";
+        if (!empty.empty())
+            std::snprintf(reference, sizeof reference, "%8.1f", median(empty) * scale);
+        std::printf(row, figure.title, spread(a, scale).c_str(), spread(b, scale).c_str(), ratio, reference,
+                    goal.c_str());
     }
-    std::printf("(times in ms, memory in MB; ratio = Quillora's median / the plain window's median)\n");
+    std::printf("(times in ms, memory in MB; ratio = Quillora's median / the same-content baseline's median;\n"
+                " empty = the empty window's median, for reference)\n");
     return allMet;
 }
 
@@ -265,16 +304,23 @@ void reportGrowth(const std::vector<Figures>& quillora, int rounds)
     }
 }
 
-void writeRaw(const std::string& path, const std::vector<Figures>& plain, const std::vector<Figures>& quillora)
+void writeRaw(const std::string& path, const Runs& runs)
 {
     std::ofstream out(path);
-    auto dump = [&out](const char* name, const std::vector<Figures>& runs) {
-        for (std::size_t i = 0; i < runs.size(); ++i)
-            for (const auto& [key, value] : runs[i])
-                out << name << ' ' << i + 1 << ' ' << key << ' ' << value << '\n';
-    };
-    dump("plain", plain);
-    dump("quillora", quillora);
+    for (int program = 0; program < ProgramCount; ++program)
+        for (std::size_t i = 0; i < runs[program].size(); ++i)
+            for (const auto& [key, value] : runs[program][i])
+                out << kProgramNames[program] << ' ' << i + 1 << ' ' << key << ' ' << value << '\n';
+}
+
+// Quillora's windows of a reading described for the baseline, in a folder of
+// the bench's own; empty when the capture failed.
+std::string captureWindows(const Options& options, const std::string& quilloraHome)
+{
+    const std::string folder = quilloraHome + "/windows";
+    if (runOnce({options.quillora, {}, quilloraHome}, options, folder).empty())
+        return {};
+    return folder;
 }
 
 } // namespace
@@ -284,49 +330,56 @@ int main(int argc, char* argv[])
     Options options;
     if (!parse(argc, argv, options))
         return 2;
-    const std::string plainHome = makeHome("plain");
-    const std::string quilloraHome = makeHome("quillora");
-    if (plainHome.empty() || quilloraHome.empty()) {
-        std::perror("mkdtemp");
+    std::array<Launch, ProgramCount> launches;
+    for (int program = 0; program < ProgramCount; ++program) {
+        launches[program].home = makeHome(kProgramNames[program]);
+        if (launches[program].home.empty()) {
+            std::perror("mkdtemp");
+            return 1;
+        }
+    }
+    // Taken afresh each time, so that the baseline follows the program.
+    const std::string windows = captureWindows(options, launches[Quillora].home);
+    if (windows.empty()) {
+        std::fprintf(stderr, "Quillora's windows could not be captured\n");
         return 1;
     }
+    launches[Baseline] = {options.baseline, windows, launches[Baseline].home};
+    launches[Quillora].program = options.quillora;
+    launches[Empty].program = options.plain;
 
-    std::printf("%d runs of each after %d warm-up, alternating; %d round(s) of all signs and card sets a run\n",
+    std::printf("%d runs of each after %d warm-up, in turn; %d round(s) of all signs and card sets a run\n",
                 options.runs, options.warmup, options.rounds);
     std::fflush(stdout);
-    std::vector<Figures> plain;
-    std::vector<Figures> quillora;
+    Runs runs;
     int failures = 0;
     for (int run = -options.warmup; run < options.runs; ++run) {
-        // Alternate which goes first, so that neither always follows the other.
-        const bool plainFirst = run % 2 == 0;
-        Figures a, b;
-        if (plainFirst) {
-            a = runOnce(options.plain, plainHome, options);
-            b = runOnce(options.quillora, quilloraHome, options);
-        } else {
-            b = runOnce(options.quillora, quilloraHome, options);
-            a = runOnce(options.plain, plainHome, options);
+        // Turn which goes first, so that none always follows the same other.
+        std::array<Figures, ProgramCount> figures;
+        bool failed = false;
+        for (int step = 0; step < ProgramCount; ++step) {
+            const int program = (step + run + options.warmup) % ProgramCount;
+            figures[program] = runOnce(launches[program], options);
+            failed = failed || figures[program].empty();
         }
-        if (a.empty() || b.empty()) {
+        if (failed) {
             ++failures;
             continue;
         }
-        if (run >= 0) {
-            plain.push_back(a);
-            quillora.push_back(b);
-        }
+        if (run >= 0)
+            for (int program = 0; program < ProgramCount; ++program)
+                runs[program].push_back(figures[program]);
     }
-    if (plain.empty()) {
+    if (runs[Quillora].empty()) {
         std::fprintf(stderr, "no run finished\n");
         return 1;
     }
     if (failures)
         std::printf("%d run(s) failed and are not counted\n", failures);
-    const bool met = report(plain, quillora);
-    reportGrowth(quillora, options.rounds);
+    const bool met = report(runs);
+    reportGrowth(runs[Quillora], options.rounds);
     if (!options.raw.empty())
-        writeRaw(options.raw, plain, quillora);
+        writeRaw(options.raw, runs);
     std::printf("\n%s\n", met ? "every goal met" : "some goal missed");
     // A missed goal or a failed run fails the bench as a whole.
     return met && failures == 0 ? 0 : 1;

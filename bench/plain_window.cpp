@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QWidget>
+
+#include "same_libraries.h"
 
 namespace {
 
@@ -69,10 +69,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // Quillora links Qt Svg and Qt Print Support; so does this, for the same
-    // loading cost at start.
-    [[maybe_unused]] volatile auto svg = &QSvgRenderer::staticMetaObject;
-    [[maybe_unused]] volatile auto print = &QPrinterInfo::availablePrinterNames;
+    touchQuilloraLibraries();
     showInputWindow();
     return app.exec();
 }

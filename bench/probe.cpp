@@ -6,6 +6,9 @@
 // report, goes Back, and so on through a fixed list of readings. Every step
 // is timed from the press to the first paint of the window it opens; the
 // figures go to the file named by QUILLORA_BENCH_OUT, one "name value" a line.
+// With QUILLORA_BENCH_CAPTURE naming a folder, it also describes the input,
+// result and report windows of the first reading there, as first painted, for
+// the same-content baseline to rebuild them.
 //
 // Both programs are driven by the same object names, so each figure means the
 // same thing in both: "txtName" and "cmdCalculate" in the input window,
@@ -29,6 +32,9 @@
 #include <ctime>
 #include <functional>
 #include <vector>
+
+#include "window_capture.h"
+#include "window_description.h"
 
 namespace {
 
@@ -126,6 +132,7 @@ public:
         awaitWindow(m_startNs, [this](double ms) {
             record("start_ms", ms);
             record("start_pss_kb", pssKb());
+            capture(WindowDescription::Input);
             nextReading();
         });
     }
@@ -142,6 +149,7 @@ protected:
         // shown in the same pass: the window is seen once control is back in
         // the event loop.
         m_waiting = false;
+        m_shown = widget;
         if (qEnvironmentVariableIsSet("QUILLORA_BENCH_DEBUG"))
             std::fprintf(stderr, "paint %s %s %.3f\n", widget->metaObject()->className(),
                          qPrintable(widget->objectName()), msBetween(m_sinceNs, nowNs()));
@@ -192,14 +200,16 @@ private:
         choose(input, "cboTarotCards", reading.cardSet);
         pressAndAwait(QStringLiteral("cmdCalculate"), [this](double ms) {
             m_calculate.push_back(ms);
-            if (m_next == 0)
+            if (m_next == 0) {
                 record("calc_first_ms", ms);
-            else if (m_next == 1)
-                record("calc_repeat_ms", ms);
-            if (m_next == 0)
+                record("result_pss_kb", pssKb());
+                capture(WindowDescription::Result);
                 openReport();
-            else
-                goBack();
+                return;
+            }
+            if (m_next == 1)
+                record("calc_repeat_ms", ms);
+            goBack();
         });
     }
 
@@ -209,6 +219,7 @@ private:
     {
         pressAndAwait(QStringLiteral("cmdSave"), [this](double ms) {
             record("report_ms", ms);
+            capture(WindowDescription::Report);
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
             else
@@ -229,6 +240,16 @@ private:
                 record(QStringLiteral("pss_round_%1_kb").arg((m_next - 2) / 36).toUtf8(), pssKb());
             nextReading();
         });
+    }
+
+    // Taken after the step's time, so that describing costs no step anything.
+    void capture(const char* role)
+    {
+        const QString folder = qEnvironmentVariable("QUILLORA_BENCH_CAPTURE");
+        if (folder.isEmpty())
+            return;
+        if (!m_shown || !captureWindow(m_shown, QLatin1String(role), folder))
+            fail(QStringLiteral("could not describe the %1 window").arg(QLatin1String(role)));
     }
 
     void finish()
@@ -269,6 +290,7 @@ private:
     qint64 m_sinceNs = 0;
     bool m_waiting = false;
     QList<QPointer<QWidget>> m_windowsBefore;
+    QPointer<QWidget> m_shown;
     std::function<void(double)> m_onShown;
 
     std::vector<Reading> m_plan;

@@ -109,7 +109,7 @@ void drawPicture(QPainter& painter, const QString& file, const QRectF& box)
 void drawPicture(QPainter& painter, const QString& file, const QRectF& box)
 {
     constexpr qreal MinimumDpi = 300;
-    const QImage image(PictureRaster::resourcePath(file, std::ranges::max(PictureManifest::RasterRatios)));
+    const QImage image = PictureRaster::drawnAhead(file, std::ranges::max(PictureManifest::RasterRatios));
     QRectF allowed(QPointF(), box.size().boundedTo(QSizeF(image.size()) * (Resolution / MinimumDpi)));
     allowed.moveCenter(box.center());
     painter.drawImage(fitted(image.size(), allowed), image);

@@ -24,40 +24,39 @@ constexpr QSize sizeOf(PictureManifest::Size size)
 
 // The raster the build drew ahead for this ratio, when it has one of the size
 // asked for: much quicker to show than drawing the SVG.
-QImage drawnAhead(const QString& file, QSize pixels, qreal devicePixelRatio)
+QImage drawnAhead(const QString& file, QSize size, qreal devicePixelRatio)
 {
     if (!std::ranges::count(PictureManifest::RasterRatios, devicePixelRatio))
         return {};
-    QImage image(PictureRaster::resourcePath(file, devicePixelRatio));
-    return image.size() == pixels ? image : QImage();
+    const QImage image = PictureRaster::drawnAhead(file, devicePixelRatio);
+    return image.size() == size * devicePixelRatio ? image : QImage();
 }
 
 #ifdef QUILLORA_SVG
-QImage drawnFromSource(const QString& file, QSize pixels, qreal)
+QImage drawnFromSource(const QString& file, QSize size, qreal devicePixelRatio)
 {
-    return PictureRaster::render(QStringLiteral(":/assets/") + file, pixels);
+    return PictureRaster::render(QStringLiteral(":/assets/") + file, size * devicePixelRatio);
 }
 #else
 // Without Qt Svg, the raster of the nearest larger ratio (or the largest)
 // scaled down: sharper than scaling a smaller one up.
-QImage drawnFromSource(const QString& file, QSize pixels, qreal devicePixelRatio)
+QImage drawnFromSource(const QString& file, QSize size, qreal devicePixelRatio)
 {
     const auto& ratios = PictureManifest::RasterRatios;
     const auto larger = std::ranges::find_if(ratios, [&](double ratio) { return ratio >= devicePixelRatio; });
     const double ratio = larger != std::end(ratios) ? *larger : std::end(ratios)[-1];
-    const QImage image(PictureRaster::resourcePath(file, ratio));
+    const QImage image = PictureRaster::drawnAhead(file, ratio);
     if (image.isNull())
         return {};
-    return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 #endif
 
 QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
 {
-    const QSize pixels = size * devicePixelRatio;
-    QImage image = drawnAhead(file, pixels, devicePixelRatio);
+    QImage image = drawnAhead(file, size, devicePixelRatio);
     if (image.isNull())
-        image = drawnFromSource(file, pixels, devicePixelRatio);
+        image = drawnFromSource(file, size, devicePixelRatio);
     if (image.isNull())
         return {};
     QPixmap pixmap = QPixmap::fromImage(image);

@@ -1,7 +1,5 @@
 #include "ui/CaptionLabel.h"
 
-#include <QHash>
-
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
 {
@@ -46,12 +44,36 @@ void CaptionLabel::applySizing()
     case Sizing::Fixed:
         break;
     case Sizing::ToText:
-        adjustSize();
+        sizeToText();
         break;
     case Sizing::FitFontToBox:
         fitFontToBox();
         break;
     }
+}
+
+CaptionLabel::LayoutKey CaptionLabel::layoutKey(const QFont& font, QSize box) const
+{
+    const QMargins contents = contentsMargins();
+    return {text(),
+            font,
+            {box.width(), box.height(), int(alignment()), logicalDpiY(), frameWidth(), margin(), indent(),
+             int(wordWrap()), contents.left(), contents.top(), contents.right(), contents.bottom()}};
+}
+
+void CaptionLabel::sizeToText()
+{
+    // Measuring a caption lays it out, and the same captions in the same
+    // fonts come back with every new window: measure each once a process.
+    // Kept until the process ends, never destroyed after the application object.
+    static auto* const sizes = new QHash<LayoutKey, QSize>;
+    const LayoutKey key = layoutKey(font(), QSize());
+    if (const auto known = sizes->constFind(key); known != sizes->constEnd()) {
+        resize(*known);
+        return;
+    }
+    adjustSize();
+    sizes->insert(key, size());
 }
 
 void CaptionLabel::fitFontToBox()
@@ -61,22 +83,9 @@ void CaptionLabel::fitFontToBox()
     // Everything the fit depends on. Each step down lays the whole text out
     // again, and the same texts come back in the same boxes with every new
     // window and every reading of a sign shown before: fit each once.
-    static QHash<QString, qreal> fittedSizes;
-    const QMargins contents = contentsMargins();
-    const QString key = QStringLiteral("%1@%2|%3x%4|%5 %6 %7|%8 %9 %10 %11|")
-                            .arg(fitted.key())
-                            .arg(logicalDpiY())
-                            .arg(width())
-                            .arg(height())
-                            .arg(frameWidth())
-                            .arg(margin())
-                            .arg(indent())
-                            .arg(contents.left())
-                            .arg(contents.top())
-                            .arg(contents.right())
-                            .arg(contents.bottom())
-                        + text();
-    if (const auto known = fittedSizes.constFind(key); known != fittedSizes.constEnd()) {
+    static auto* const fittedSizes = new QHash<LayoutKey, qreal>;
+    const LayoutKey key = layoutKey(fitted, size());
+    if (const auto known = fittedSizes->constFind(key); known != fittedSizes->constEnd()) {
         fitted.setPointSizeF(*known);
         setFont(fitted);
         return;
@@ -88,7 +97,7 @@ void CaptionLabel::fitFontToBox()
         fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
         setFont(fitted);
     }
-    fittedSizes.insert(key, fitted.pointSizeF());
+    fittedSizes->insert(key, fitted.pointSizeF());
 }
 
 QString CaptionLabel::shownText(const QString& caption)

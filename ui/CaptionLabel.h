@@ -2,7 +2,9 @@
 // a stored "&&" is one shown "&", and a CR LF is a line break.
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+#include <array>
 
 class CaptionLabel : public QLabel {
     Q_OBJECT
@@ -27,8 +29,26 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+    // Everything laying out the shown caption depends on: the text, the font,
+    // the box when one is given, its alignment, and what lies between the
+    // label's edges and its text. The same captions come back in every new
+    // window; what is worked out from them is kept by this key.
+    struct LayoutKey {
+        QString text;
+        QFont font;
+        std::array<int, 12> box;
+
+        bool operator==(const LayoutKey&) const = default;
+        friend size_t qHash(const LayoutKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.font, qHashRange(key.box.begin(), key.box.end()));
+        }
+    };
+    LayoutKey layoutKey(const QFont& font, QSize box) const;
+
 private:
     void applySizing();
+    void sizeToText();
     void fitFontToBox();
 
     QString m_caption;

@@ -4,6 +4,8 @@
 
 #include "ui/CaptionLabel.h"
 
+class QPainter;
+
 class LinkLabel : public CaptionLabel {
     Q_OBJECT
 
@@ -20,5 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawCaption(QPainter& painter) const;
+    QRect textBox() const;
+
     bool m_pressed = false;
 };

@@ -117,9 +117,12 @@ void installLook()
         QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                    {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
     // The style keeps its drawings of buttons and lists keyed by palette, and
-    // every window here is built anew with palettes of its own: nothing it
-    // kept would be drawn again, while its bookkeeping grew with each reading.
-    QPixmapCache::setCacheLimit(0);
+    // every window here is built anew with palettes of its own: what it kept
+    // of those would not be drawn again, while its bookkeeping grew with each
+    // reading. A small cache, the oldest entries leaving first, still keeps
+    // what is keyed by its file, such as the style's own images, which every
+    // new window read again without one.
+    QPixmapCache::setCacheLimit(256); // kB
     if (!dynamic_cast<FocusMarkingStyle*>(QApplication::style()))
         QApplication::setStyle(new FocusMarkingStyle);
     // Message boxes without an owner window, such as the one a second copy
@@ -135,7 +138,7 @@ const QIcon& programIcon()
     static const QIcon* const icon = [] {
         auto* drawn = new QIcon;
         for (int size : PictureManifest::IconSizes)
-            drawn->addFile(PictureRaster::iconPath(size), QSize(size, size));
+            drawn->addPixmap(QPixmap::fromImage(PictureRaster::readDrawnAhead(PictureRaster::iconPath(size))));
         return drawn;
     }();
     return *icon;

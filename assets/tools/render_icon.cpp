@@ -1,6 +1,8 @@
-// Renders the program icon's SVG as PNG files in the sizes of an icon theme:
+// Renders the program icon's SVG as PNG files in the sizes of an icon theme,
+// and beside each the same pixels as the program reads them quickest:
 //   render-icon <icon.svg> <out-folder> <name> <size>...
-// writes <out-folder>/<size>x<size>/apps/<name>.png for each size.
+// writes <out-folder>/<size>x<size>/apps/<name>.png and <name>.pixels for
+// each size.
 #include <QDir>
 #include <QImage>
 #include <cstdio>
@@ -31,7 +33,8 @@ int main(int argc, char* argv[])
         }
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QString file = out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        if (!out.mkpath(folder) || !image.save(file, "PNG")) {
+        if (!out.mkpath(folder) || !image.save(file, "PNG")
+            || !PictureRaster::saveDrawnAhead(image, out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".pixels")))) {
             std::fprintf(stderr, "%s: cannot write\n", qPrintable(file));
             return 1;
         }

@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
             // The resource path without its ":/rasters/".
             const QString target = output.filePath(PictureRaster::resourcePath(file, ratio).mid(10));
             QDir().mkpath(QFileInfo(target).path());
-            if (image.isNull() || !image.save(target, "PNG")) {
+            if (image.isNull() || !PictureRaster::saveDrawnAhead(image, target)) {
                 std::fprintf(stderr, "render-pictures: cannot draw %s into %s\n", argv[i], qPrintable(target));
                 return 1;
             }

@@ -46,6 +46,8 @@ private slots:
     void onlyThePlanetTrumpsAreShared();
     void picturesAreDrawnAheadAtEveryRatio_data();
     void picturesAreDrawnAheadAtEveryRatio();
+    void aDamagedRasterIsRefused_data();
+    void aDamagedRasterIsRefused();
 #ifdef QUILLORA_SVG
     void otherRatiosAreDrawnFromTheSvg();
 #else
@@ -169,7 +171,7 @@ void ImageListsTest::picturesAreDrawnAheadAtEveryRatio()
     QFETCH(QSize, size);
     QFETCH(double, ratio);
 
-    QImage ahead = QImage(PictureRaster::resourcePath(file, ratio));
+    QImage ahead = PictureRaster::drawnAhead(file, ratio);
     QVERIFY2(!ahead.isNull(), "the build drew no raster");
     QCOMPARE(ahead.size(), size * ratio);
 #ifdef QUILLORA_SVG
@@ -177,6 +179,33 @@ void ImageListsTest::picturesAreDrawnAheadAtEveryRatio()
     const QImage drawn = PictureRaster::render(QStringLiteral(":/assets/") + file, size * ratio);
     QCOMPARE(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
 #endif
+}
+
+void ImageListsTest::aDamagedRasterIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Width 2, height 1, then two premultiplied ARGB32 pixels.
+    const QByteArray size("\x02\x00\x00\x00\x01\x00\x00\x00", 8);
+    const QByteArray pixels("\xff\x00\x00\xff\x00\xff\x00\xff", 8);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("half a size") << size.left(4);
+    QTest::newRow("a size and no pixels") << size;
+    QTest::newRow("a pixel short") << size + pixels.left(4);
+    QTest::newRow("a pixel too many") << size + pixels + pixels.left(4);
+    QTest::newRow("a negative width") << QByteArray("\xfe\xff\xff\xff\x01\x00\x00\x00", 8) + pixels;
+}
+
+// A raster is read only when its size and its pixels agree: anything else is
+// no picture rather than pixels read past its end.
+void ImageListsTest::aDamagedRasterIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(bytes);
+    file.close();
+    QVERIFY(PictureRaster::readDrawnAhead(file.fileName()).isNull());
 }
 
 #ifdef QUILLORA_SVG
@@ -201,7 +230,7 @@ void ImageListsTest::otherRatiosAreScaledFromTheNextLargerRaster()
         const QPixmap picture = list.picture(1, ratio);
         QCOMPARE(picture.size(), QSize(142, 250) * ratio);
         QCOMPARE(picture.devicePixelRatio(), ratio);
-        QImage scaled = QImage(PictureRaster::resourcePath(QStringLiteral("major/00-emperor.svg"), source))
+        QImage scaled = PictureRaster::drawnAhead(QStringLiteral("major/00-emperor.svg"), source)
                             .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -1,0 +1,25 @@
+// How the benchmark describes a window it captured from Quillora and the
+// same-content baseline rebuilds: one JSON file a window, a tree of widgets
+// with each one's kind, place, font, colours and content, and its pictures as
+// PNG files beside it. Both sides share these names so that they cannot drift.
+#pragma once
+
+#include <QPalette>
+#include <array>
+
+namespace WindowDescription {
+
+// The windows of a reading, by the step that first shows each.
+inline constexpr const char* Input = "input";
+inline constexpr const char* Result = "result";
+inline constexpr const char* Report = "report";
+
+// The colours a widget may carry of its own: what labels, frames, buttons,
+// lists and text boxes are drawn with, and the shades a frame derives.
+inline constexpr std::array<QPalette::ColorRole, 12> ColourRoles = {
+    QPalette::Window, QPalette::WindowText, QPalette::Base,  QPalette::Text,
+    QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight,
+    QPalette::Dark,   QPalette::Mid,        QPalette::Shadow, QPalette::Highlight,
+};
+
+} // namespace WindowDescription
