@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-#include "ui/OpenWebPage.h"
 #include "ui/Messages.h"
+#include "ui/OpenWebPage.h"
 
 namespace modHelp {
 

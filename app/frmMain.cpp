@@ -14,8 +14,6 @@
 
 #include "knowledge/Presentation.h"
 #include "menus/MainMenus.h"
-#include "ui/OpenWebPage.h"
-#include "ui/PageLinks.h"
 #include "report/ReadingFile.h"
 #include "result/frmAstroTarotResult.h"
 #include "ui/Controls.h"
@@ -23,6 +21,8 @@
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
+#include "ui/OpenWebPage.h"
+#include "ui/PageLinks.h"
 #include "ui/Shutdown.h"
 #include "ui/Text.h"
 

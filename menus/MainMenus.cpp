@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "ui/OpenWebPage.h"
 #include "menus/frmAbout.h"
+#include "ui/OpenWebPage.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/OpenWebPage.h"
-#include "ui/PageLinks.h"
 #include "ui/CaptionLabel.h"
 #include "ui/Controls.h"
 #include "ui/FocusReturn.h"
 #include "ui/Look.h"
+#include "ui/OpenWebPage.h"
+#include "ui/PageLinks.h"
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent)

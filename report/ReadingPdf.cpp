@@ -22,9 +22,9 @@
 
 #include "assets/PictureList.h"
 #include "knowledge/Report.h"
-#include "ui/OpenWebPage.h"
 #include "report/ReadingFile.h"
 #include "ui/Look.h"
+#include "ui/OpenWebPage.h"
 #include "ui/Text.h"
 #include "ui/Version.h"
 

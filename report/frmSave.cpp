@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "knowledge/Report.h"
-#include "ui/OpenWebPage.h"
-#include "ui/PageLinks.h"
 #include "report/ReadingFile.h"
 #include "report/ReportPrinter.h"
 #include "ui/Controls.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
+#include "ui/OpenWebPage.h"
+#include "ui/PageLinks.h"
 
 frmSave::frmSave(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

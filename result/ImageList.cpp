@@ -24,23 +24,23 @@ constexpr QSize sizeOf(PictureManifest::Size size)
 
 // The raster the build drew ahead for this ratio, when it has one of the size
 // asked for: much quicker to show than drawing the SVG.
-QImage drawnAhead(const QString& file, QSize size, qreal devicePixelRatio)
+QImage drawnAhead(const QString& file, QSize pixels, qreal devicePixelRatio)
 {
     if (!std::ranges::count(PictureManifest::RasterRatios, devicePixelRatio))
         return {};
     const QImage image = PictureRaster::drawnAhead(file, devicePixelRatio);
-    return image.size() == size * devicePixelRatio ? image : QImage();
+    return image.size() == pixels ? image : QImage();
 }
 
 #ifdef QUILLORA_SVG
-QImage drawnFromSource(const QString& file, QSize size, qreal devicePixelRatio)
+QImage drawnFromSource(const QString& file, QSize pixels, qreal)
 {
-    return PictureRaster::render(QStringLiteral(":/assets/") + file, size * devicePixelRatio);
+    return PictureRaster::render(QStringLiteral(":/assets/") + file, pixels);
 }
 #else
 // Without Qt Svg, the raster of the nearest larger ratio (or the largest)
 // scaled down: sharper than scaling a smaller one up.
-QImage drawnFromSource(const QString& file, QSize size, qreal devicePixelRatio)
+QImage drawnFromSource(const QString& file, QSize pixels, qreal devicePixelRatio)
 {
     const auto& ratios = PictureManifest::RasterRatios;
     const auto larger = std::ranges::find_if(ratios, [&](double ratio) { return ratio >= devicePixelRatio; });
@@ -48,15 +48,16 @@ QImage drawnFromSource(const QString& file, QSize size, qreal devicePixelRatio)
     const QImage image = PictureRaster::drawnAhead(file, ratio);
     if (image.isNull())
         return {};
-    return image.scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 #endif
 
 QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
 {
-    QImage image = drawnAhead(file, size, devicePixelRatio);
+    const QSize pixels = size * devicePixelRatio;
+    QImage image = drawnAhead(file, pixels, devicePixelRatio);
     if (image.isNull())
-        image = drawnFromSource(file, size, devicePixelRatio);
+        image = drawnFromSource(file, pixels, devicePixelRatio);
     if (image.isNull())
         return {};
     QPixmap pixmap = QPixmap::fromImage(image);

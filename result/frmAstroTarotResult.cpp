@@ -7,8 +7,6 @@
 #include <QTabBar>
 
 #include "menus/MainMenus.h"
-#include "ui/OpenWebPage.h"
-#include "ui/PageLinks.h"
 #include "report/frmSave.h"
 #include "result/CardPage.h"
 #include "result/ElementSuitPage.h"
@@ -19,6 +17,8 @@
 #include "ui/FormInstance.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
+#include "ui/OpenWebPage.h"
+#include "ui/PageLinks.h"
 #include "ui/Shutdown.h"
 #include "ui/Text.h"
 

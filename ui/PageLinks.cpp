@@ -1,8 +1,8 @@
 #include "ui/PageLinks.h"
 
-#include "ui/OpenWebPage.h"
 #include "ui/Controls.h"
 #include "ui/LinkLabel.h"
+#include "ui/OpenWebPage.h"
 
 LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
                        const QFont& font, const QColor& color, const QString& pageKey)

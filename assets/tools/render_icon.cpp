@@ -32,10 +32,10 @@ int main(int argc, char* argv[])
             return 1;
         }
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        const QString file = out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        if (!out.mkpath(folder) || !image.save(file, "PNG")
-            || !PictureRaster::saveDrawnAhead(image, out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".pixels")))) {
-            std::fprintf(stderr, "%s: cannot write\n", qPrintable(file));
+        const QString stem = out.filePath(folder + QLatin1Char('/') + name);
+        if (!out.mkpath(folder) || !image.save(stem + QStringLiteral(".png"), "PNG")
+            || !PictureRaster::saveDrawnAhead(image, stem + QStringLiteral(".pixels"))) {
+            std::fprintf(stderr, "%s: cannot write\n", qPrintable(stem));
             return 1;
         }
     }
