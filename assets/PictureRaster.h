@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSize>
 #include <QString>
+#include <QtNumeric>
+#include <cstring>
 #include <string_view>
 #ifdef QUILLORA_SVG
 #include <QSvgRenderer>
@@ -38,23 +41,43 @@ inline QString iconPath(int size)
 // then its pixels in the premultiplied ARGB32 of the machine (every platform
 // the program is built for is little-endian), row after row. Decoding a PNG
 // cost about 5 M instructions a picture, more than building the page it shows
-// on; this costs a copy, and the resource's own compression keeps the
-// program small.
+// on; this costs the resource's decompression, whose own compression keeps
+// the program small.
 inline constexpr QImage::Format RasterFormat = QImage::Format_ARGB32_Premultiplied;
 
-// The raster drawn ahead at that resource path; a null image when there is none.
+// The image of a raster's bytes; a null image unless its size and its pixels
+// agree. The image shows the pixels where they are, in the bytes it keeps:
+// a picture's pixels are not copied again once read.
+inline QImage rasterFromBytes(QByteArray bytes)
+{
+    qint32 size[2] = {};
+    if (bytes.size() < qsizetype(sizeof size))
+        return {};
+    std::memcpy(size, bytes.constData(), sizeof size);
+    qsizetype rowBytes = 0;
+    qsizetype pixelBytes = 0;
+    if (size[0] <= 0 || size[1] <= 0 || qMulOverflow(qsizetype(size[0]), qsizetype(4), &rowBytes)
+        || qMulOverflow(rowBytes, qsizetype(size[1]), &pixelBytes)
+        || bytes.size() - qsizetype(sizeof size) != pixelBytes)
+        return {};
+    auto* kept = new QByteArray(std::move(bytes));
+    uchar* pixels = reinterpret_cast<uchar*>(kept->data()) + sizeof size;
+    return QImage(pixels, size[0], size[1], rowBytes, RasterFormat,
+                  [](void* bytesKept) { delete static_cast<QByteArray*>(bytesKept); }, kept);
+}
+
+// The raster drawn ahead at that path (a resource, or a file); a null image
+// when there is none.
 inline QImage readDrawnAhead(const QString& path)
 {
+    // A resource hands over its decompressed bytes; reading it as a file
+    // would copy them once more.
+    if (const QResource resource(path); resource.isValid())
+        return rasterFromBytes(resource.uncompressedData());
     QFile raster(path);
-    qint32 size[2] = {};
-    if (!raster.open(QIODevice::ReadOnly) || raster.read(reinterpret_cast<char*>(size), sizeof size) != sizeof size)
+    if (!raster.open(QIODevice::ReadOnly))
         return {};
-    QImage image(size[0], size[1], RasterFormat);
-    const qsizetype bytes = image.sizeInBytes();
-    if (image.isNull() || raster.size() != qsizetype(sizeof size) + bytes
-        || raster.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
-        return {};
-    return image;
+    return rasterFromBytes(raster.readAll());
 }
 
 // The raster drawn ahead of `file` at `ratio`; a null image when there is none.

@@ -29,13 +29,21 @@ ResultPage::ResultPage(const QString& name, std::size_t index, QWidget* parent)
 
 void ResultPage::setInFront(bool inFront)
 {
-    if (inFront)
+    m_inFront = inFront;
+    if (inFront) {
         raise();
+        showPictures();
+    }
     const auto controls = findChildren<QWidget*>();
-    for (QWidget* control : controls)
+    for (QWidget* control : controls) {
         if (qobject_cast<QPushButton*>(control) || qobject_cast<LinkLabel*>(control)
             || qobject_cast<ScrollingCaption*>(control))
             control->setFocusPolicy(inFront ? Qt::StrongFocus : Qt::NoFocus);
+        // Texts behind the front page are fitted to their boxes when they come
+        // to the front, as their pictures are shown.
+        if (auto* caption = qobject_cast<CaptionLabel*>(control))
+            caption->holdFitting(!inFront);
+    }
 }
 
 QFont ResultPage::pageFont(int style)
@@ -58,10 +66,23 @@ CaptionLabel* ResultPage::addParagraph(const QString& name, const QRect& box, co
 
 void ResultPage::showPicture(QLabel* box, const ImageList* list, int position)
 {
-    box->setPixmap(list->picture(position, devicePixelRatioF()));
-    // Named for what it shows; without a name a screen reader would call it
-    // after its page's frame.
+    // Named for what it shows, on every page; without a name a screen reader
+    // would call it after its page's frame.
     box->setAccessibleName(PictureName(list->pictures(), list->key(position)));
+    // Reading a picture not shown before costs more than filling the rest of
+    // a page, and nobody sees the pages behind the front one: theirs wait
+    // until they come to the front.
+    std::erase_if(m_picturesToShow, [box](const Picture& picture) { return picture.box == box; });
+    m_picturesToShow.push_back({box, list, position});
+    if (m_inFront)
+        showPictures();
+}
+
+void ResultPage::showPictures()
+{
+    for (const Picture& picture : m_picturesToShow)
+        picture.box->setPixmap(picture.list->picture(picture.position, devicePixelRatioF()));
+    m_picturesToShow.clear();
 }
 
 // The heading labels the value for clients that follow relations; the value's

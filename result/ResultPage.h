@@ -23,7 +23,8 @@ public:
 
     // The pages lie on top of each other, all shown: only the controls of the
     // one in front take part in Tab, so the focus never lands on a hidden
-    // control.
+    // control. A page coming to the front shows the pictures it was given
+    // while behind.
     void setInFront(bool inFront);
 
 protected:
@@ -39,6 +40,9 @@ protected:
     // Long values wrap in their box and take a smaller font rather than being cut.
     CaptionLabel* addParagraph(const QString& name, const QRect& box, const QFont& font, const QColor& color);
 
+    // Shows the picture at `position` of `list` in `box`, at once on the page
+    // in front, when the page comes to the front otherwise; its name is
+    // given at once.
     void showPicture(QLabel* box, const ImageList* list, int position);
 
     // A heading and its value are read as one: "Element: Fire".
@@ -46,6 +50,15 @@ protected:
     void nameValuesByHeadings();
 
 private:
+    struct Picture {
+        QLabel* box;
+        const ImageList* list;
+        int position;
+    };
+    void showPictures();
+
     QWidget* m_frame = nullptr;
+    bool m_inFront = false;
+    std::vector<Picture> m_picturesToShow;
     std::vector<std::pair<CaptionLabel*, CaptionLabel*>> m_headedValues;
 };

@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 
 #include "ui/LinkLabel.h"
+#include "ui/PictureBox.h"
 
 namespace {
 
@@ -13,6 +15,9 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String("LinkLabel"))
         return new AccessibleLink(static_cast<LinkLabel*>(object));
+    // Qt's label is an image only while it has a picture.
+    if (className == QLatin1String("PictureBox"))
+        return new AccessiblePicture(static_cast<PictureBox*>(object));
     // Lists one can type into keep Qt's own interface, which names their
     // text box as well.
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox*>(object)->isEditable())
@@ -132,4 +137,41 @@ void AccessibleList::doAction(const QString& actionName)
     QComboBox* const box = list();
     QMetaObject::invokeMethod(
         box, [box] { box->view()->isVisible() ? box->hidePopup() : box->showPopup(); }, Qt::QueuedConnection);
+}
+
+// ---- Pictures --------------------------------------------------------------------------
+
+AccessiblePicture::AccessiblePicture(PictureBox* box)
+    : QAccessibleWidget(box, QAccessible::Graphic)
+{
+}
+
+PictureBox* AccessiblePicture::box() const
+{
+    return static_cast<PictureBox*>(widget());
+}
+
+void* AccessiblePicture::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ImageInterface)
+        return static_cast<QAccessibleImageInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessiblePicture::imageDescription() const
+{
+    return box()->accessibleDescription();
+}
+
+// The picture's own size once shown; the box it will take until then.
+QSize AccessiblePicture::imageSize() const
+{
+    const QPixmap picture = box()->pixmap();
+    return picture.isNull() ? box()->size() : picture.deviceIndependentSize().toSize();
+}
+
+QPoint AccessiblePicture::imagePosition() const
+{
+    const QRect shown = QStyle::alignedRect(box()->layoutDirection(), box()->alignment(), imageSize(), box()->rect());
+    return box()->mapToGlobal(shown.topLeft());
 }

@@ -1,12 +1,14 @@
 // How screen readers see the program's own kinds of control, where Qt's
 // defaults say too little: a LinkLabel is a link, named by its caption as
 // shown, with an action that follows it exactly as a click or a key press
-// does; a drop-down list is named by the words beside it, not by its entry.
+// does; a drop-down list is named by the words beside it, not by its entry;
+// a picture box is an image even before its picture is shown.
 #pragma once
 
 #include <QAccessibleWidget>
 
 class LinkLabel;
+class PictureBox;
 class QComboBox;
 
 namespace Accessibility {
@@ -45,4 +47,17 @@ public:
 
 private:
     QComboBox* list() const;
+};
+
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit AccessiblePicture(PictureBox* box);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString imageDescription() const override;
+    QSize imageSize() const override;
+    QPoint imagePosition() const override;
+
+private:
+    PictureBox* box() const;
 };

@@ -31,6 +31,13 @@ void CaptionLabel::setSizing(Sizing sizing)
     applySizing();
 }
 
+void CaptionLabel::holdFitting(bool held)
+{
+    m_fittingHeld = held;
+    if (!held && m_fitPending)
+        applySizing();
+}
+
 void CaptionLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
@@ -47,7 +54,9 @@ void CaptionLabel::applySizing()
         sizeToText();
         break;
     case Sizing::FitFontToBox:
-        fitFontToBox();
+        m_fitPending = m_fittingHeld;
+        if (!m_fittingHeld)
+            fitFontToBox();
         break;
     }
 }
@@ -103,6 +112,10 @@ void CaptionLabel::fitFontToBox()
 QString CaptionLabel::shownText(const QString& caption)
 {
     // "&&" shows one "&"; a lone "&" only marks a mnemonic and is not shown.
+    // Most captions have neither that nor a line break and are shown as they
+    // are, sharing their text rather than copying it a character at a time.
+    if (!caption.contains(QLatin1Char('&')) && !caption.contains(QLatin1Char('\r')))
+        return caption;
     QString shown;
     shown.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {

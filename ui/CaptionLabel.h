@@ -23,6 +23,11 @@ public:
     };
     void setSizing(Sizing sizing);
 
+    // While held, a text that fits its font to the box waits to be fitted
+    // until the hold ends: fitting lays the whole text out, which a label
+    // nobody can see yet need not pay for yet.
+    void holdFitting(bool held);
+
     // How a stored caption reads on screen.
     static QString shownText(const QString& caption);
 
@@ -54,4 +59,6 @@ private:
     QString m_caption;
     Sizing m_sizing = Sizing::Fixed;
     qreal m_designPointSize = 0;
+    bool m_fittingHeld = false;
+    bool m_fitPending = false;
 };

@@ -4,6 +4,7 @@
 
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
+#include "ui/PictureBox.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
 
 QLabel* AddPicture(QWidget* parent, const QString& name, const QRect& box)
 {
-    auto* picture = new QLabel(parent);
+    auto* picture = new PictureBox(parent);
     picture->setObjectName(name);
     picture->setGeometry(box);
     picture->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
@@ -62,7 +63,34 @@ public:
             markFocus(option, painter, QPalette::Button);
     }
 
+    // Every menu bar asks for its overflow button's icon as it is made, and
+    // the underlying style reads that icon's image files each time. Asked
+    // without an option, an icon depends only on the layout direction and the
+    // icon theme: each is made once for those.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const IconKey key{icon, QGuiApplication::layoutDirection(), QIcon::themeName()};
+        auto made = m_icons.constFind(key);
+        if (made == m_icons.constEnd())
+            made = m_icons.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+        return *made;
+    }
+
 private:
+    struct IconKey {
+        StandardPixmap icon;
+        Qt::LayoutDirection direction;
+        QString theme;
+        friend bool operator==(const IconKey&, const IconKey&) = default;
+        friend size_t qHash(const IconKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, int(key.icon), int(key.direction), key.theme);
+        }
+    };
+    mutable QHash<IconKey, QIcon> m_icons;
+
     static QColor markColor(const QPalette& palette, QPalette::ColorRole face)
     {
         if (palette.color(face).lightness() >= 128)

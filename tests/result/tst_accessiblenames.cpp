@@ -178,7 +178,14 @@ void AccessibleNamesTest::pictureNameFollowsTheCard()
     frmAstroTarotResult* result = showReading("August", 21, 1990, 0);
     QVERIFY(result);
     QCOMPARE(accessibleName(result, "picSunSign"), "Leo, sun sign emblem");
-    QCOMPARE(accessible(result, "picSunSign")->role(), QAccessible::Graphic);
+    // Images on every page, those behind the front one too, whose pictures
+    // are shown only when they come to the front.
+    for (const char* picture : {"picSunSign", "picTarotElement", "picTarotPlanet", "picArcana"}) {
+        QAccessibleInterface* image = accessible(result, picture);
+        QCOMPARE(image->role(), QAccessible::Graphic);
+        QVERIFY(image->imageInterface());
+        QVERIFY2(!image->imageInterface()->imageSize().isEmpty(), picture);
+    }
     QCOMPARE(accessibleName(result, "picTarotElement"), "Ace of Wands");
     QCOMPARE(accessibleName(result, "picTarotPlanet"), "The Sun, tarot card");
 

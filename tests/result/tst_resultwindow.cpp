@@ -27,10 +27,26 @@ QString caption(QWidget* window, const QString& label)
     return QStringLiteral("<no %1>").arg(label);
 }
 
-// True when `picture` shows the picture at `position` of the image list.
+QWidget* pageInFront(QWidget* window);
+
+// Brings the page holding `control` to the front through the tab strip, as a
+// person does to see it.
+void bringToFront(QWidget* window, const QWidget* control)
+{
+    auto* tabs = child<QTabBar>(window, "TS");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        if (pageInFront(window)->isAncestorOf(control))
+            return;
+    }
+}
+
+// True when `picture` shows the picture at `position` of the image list once
+// its page is in front.
 bool shows(QWidget* window, const QString& picture, const QString& list, int position)
 {
     auto* box = child<QLabel>(window, picture);
+    bringToFront(window, box);
     auto* images = window->findChild<ImageList*>(list);
     const QPixmap expected = images->picture(position, window->devicePixelRatioF());
     return !expected.isNull() && box->pixmap().cacheKey() == expected.cacheKey();
@@ -77,6 +93,8 @@ private slots:
     void firstCard();
     void cardWalk_data();
     void cardWalk();
+    void pagesBehindAreFilledWhenTheyComeToTheFront_data();
+    void pagesBehindAreFilledWhenTheyComeToTheFront();
     void traitViews_data();
     void traitViews();
     void traitTextsKeepOneFontAndScroll_data();
@@ -255,6 +273,52 @@ void ResultWindowTest::cardWalk()
     }
     QCOMPARE(seen, messages);
     QVERIFY(showsCardPicture(result, cards.last()));
+}
+
+void ResultWindowTest::pagesBehindAreFilledWhenTheyComeToTheFront_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("paragraph");
+
+    // Cancer, both card sets: the Chariot first, the suit of Cups, the Moon.
+    QTest::newRow("cards") << "picArcana" << "imgMajor" << 4 << "lblCardDescription";
+    QTest::newRow("element") << "picTarotElement" << "imgElement" << 4 << "lblTarotElementDesc";
+    QTest::newRow("planet") << "picTarotPlanet" << "imgPlanet" << 7 << "lblTarotPlanetDescription";
+}
+
+// A page behind the one in front names its picture for a screen reader at
+// once, and shows the picture, and its long text fitted to its box, when it
+// comes to the front.
+void ResultWindowTest::pagesBehindAreFilledWhenTheyComeToTheFront()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, list);
+    QFETCH(int, position);
+    QFETCH(QString, paragraph);
+
+    frmAstroTarotResult* result = showReading("July", 4, 1990, 2);
+    QVERIFY(result);
+    auto* box = child<QLabel>(result, picture);
+    QVERIFY(!pageInFront(result)->isAncestorOf(box));
+    const QString name = box->accessibleName();
+    QVERIFY(!name.isEmpty());
+    // The knowledge's texts all fit at the design size; a longer one, given
+    // while the page is behind, shows whether it is fitted.
+    auto* text = child<CaptionLabel>(result, paragraph);
+    const QString longText = QStringLiteral("A text far longer than its box. ").repeated(120);
+    text->setCaption(longText);
+
+    QVERIFY(shows(result, picture, list, position));
+    QCOMPARE(box->accessibleName(), name);
+    CaptionLabel neverBehind(QStringLiteral("twin"), QString(), nullptr);
+    neverBehind.setFont(Look::verdana(9));
+    neverBehind.resize(text->size());
+    neverBehind.setSizing(CaptionLabel::Sizing::FitFontToBox);
+    neverBehind.setCaption(longText);
+    QVERIFY(neverBehind.font().pointSizeF() < 9);
+    QCOMPARE(text->font().pointSizeF(), neverBehind.font().pointSizeF());
 }
 
 void ResultWindowTest::traitViews_data()

@@ -10,9 +10,43 @@ class CaptionLabelTest : public QObject {
 private slots:
     void initTestCase() { Look::installLook(); }
 
+    void showsCaptionsAsStored_data();
+    void showsCaptionsAsStored();
+
     void fitsTheLargestQuarterPoint_data();
     void fitsTheLargestQuarterPoint();
+    void heldFittingWaitsForItsRelease_data();
+    void heldFittingWaitsForItsRelease();
 };
+
+void CaptionLabelTest::showsCaptionsAsStored_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain") << QStringLiteral("Fire sign") << QStringLiteral("Fire sign");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("doubled ampersand") << QStringLiteral("Cups && Wands") << QStringLiteral("Cups & Wands");
+    QTest::newRow("mnemonic") << QStringLiteral("&Calculate") << QStringLiteral("Calculate");
+    QTest::newRow("ampersand at the end") << QStringLiteral("Save &") << QStringLiteral("Save ");
+    QTest::newRow("three ampersands") << QStringLiteral("a &&& b") << QStringLiteral("a & b");
+    QTest::newRow("line break") << QStringLiteral("one\r\ntwo") << QStringLiteral("one\ntwo");
+    QTest::newRow("lone carriage return") << QStringLiteral("one\rtwo") << QStringLiteral("one\rtwo");
+    QTest::newRow("line breaks and ampersands") << QStringLiteral("A && B\r\n&C") << QStringLiteral("A & B\nC");
+}
+
+// A caption is stored as the designer typed it; the label shows it with
+// its mnemonic marks taken out and its line breaks as one character.
+void CaptionLabelTest::showsCaptionsAsStored()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+
+    QCOMPARE(CaptionLabel::shownText(caption), shown);
+    CaptionLabel label(QStringLiteral("lblCaption"), caption, nullptr);
+    QCOMPARE(label.caption(), caption);
+    QCOMPARE(label.text(), shown);
+}
 
 void CaptionLabelTest::fitsTheLargestQuarterPoint_data()
 {
@@ -66,6 +100,56 @@ void CaptionLabelTest::fitsTheLargestQuarterPoint()
     if (chosen < designSize)
         QVERIFY2(!fits(chosen + 0.25), "a quarter point larger would have fitted too");
     QVERIFY(chosen > 6.5 - 0.25);
+}
+
+void CaptionLabelTest::heldFittingWaitsForItsRelease_data()
+{
+    QTest::addColumn<QString>("change"); // what happens while the fitting is held
+
+    QTest::newRow("a new caption") << "caption";
+    QTest::newRow("a new box") << "box";
+    QTest::newRow("a new caption, then a new box") << "caption and box";
+}
+
+// A held label keeps its design size whatever it is given; released, it
+// takes the size a label never held takes for the same text and box.
+void CaptionLabelTest::heldFittingWaitsForItsRelease()
+{
+    QFETCH(QString, change);
+
+    // The first fits its first box at the design size, and neither the
+    // second box nor the second caption does.
+    const QString firstText = QStringLiteral("a rather long word ").repeated(20);
+    const QString longText = QStringLiteral("a rather long word ").repeated(80);
+    const QFont design = Look::verdana(9);
+    // Shown, as a label on a page is: a new box reaches it at once.
+    QWidget window;
+    window.resize(700, 400);
+    window.show();
+    const auto makeLabel = [&](const QString& caption, QSize box) {
+        auto* label = new CaptionLabel(QStringLiteral("lblText"), QString(), &window);
+        label->show();
+        label->setFont(design);
+        label->resize(box);
+        label->setSizing(CaptionLabel::Sizing::FitFontToBox);
+        label->setCaption(caption);
+        return label;
+    };
+    CaptionLabel* held = makeLabel(firstText, QSize(585, 145));
+    held->holdFitting(true);
+    QSize box(585, 145);
+    if (change.contains("caption"))
+        held->setCaption(longText);
+    if (change.contains("box")) {
+        box = QSize(300, 60);
+        held->resize(box);
+    }
+    QCOMPARE(held->font().pointSizeF(), design.pointSizeF());
+
+    held->holdFitting(false);
+    const CaptionLabel* neverHeld = makeLabel(held->caption(), box);
+    QVERIFY(neverHeld->font().pointSizeF() < design.pointSizeF());
+    QCOMPARE(held->font().pointSizeF(), neverHeld->font().pointSizeF());
 }
 
 QTEST_MAIN(CaptionLabelTest)

@@ -1,0 +1,54 @@
+// The program's style, as every window draws with it.
+#include <QProxyStyle>
+#include <QtTest>
+
+#include "ui/Look.h"
+
+class LookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Look::installLook(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    void standardIconsAreTheUnderlyingStyles_data();
+    void standardIconsAreTheUnderlyingStyles();
+};
+
+void LookTest::standardIconsAreTheUnderlyingStyles_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("icon");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    // The menu bar's overflow button points the way the text runs.
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const char* way = direction == Qt::LeftToRight ? "left to right" : "right to left";
+        QTest::addRow("overflow button, %s", way) << QStyle::SP_ToolBarHorizontalExtensionButton << direction;
+        QTest::addRow("back arrow, %s", way) << QStyle::SP_ArrowBack << direction;
+    }
+    QTest::newRow("message box question") << QStyle::SP_MessageBoxQuestion << Qt::LeftToRight;
+}
+
+// The style keeps the icons it has made; each still looks as the underlying
+// style draws it for the layout direction in force, however often it is
+// asked for and whichever direction was asked for before.
+void LookTest::standardIconsAreTheUnderlyingStyles()
+{
+    QFETCH(QStyle::StandardPixmap, icon);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    for (const auto before : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QGuiApplication::setLayoutDirection(before);
+        style->standardIcon(icon);
+    }
+    QGuiApplication::setLayoutDirection(direction);
+    const QImage expected = style->baseStyle()->standardIcon(icon).pixmap(32).toImage();
+    QVERIFY(!expected.isNull());
+    for (int asked = 0; asked < 2; ++asked)
+        QCOMPARE(style->standardIcon(icon).pixmap(32).toImage(), expected);
+}
+
+QTEST_MAIN(LookTest)
+#include "tst_look.moc"
