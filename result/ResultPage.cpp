@@ -39,10 +39,10 @@ void ResultPage::setInFront(bool inFront)
         if (qobject_cast<QPushButton*>(control) || qobject_cast<LinkLabel*>(control)
             || qobject_cast<ScrollingCaption*>(control))
             control->setFocusPolicy(inFront ? Qt::StrongFocus : Qt::NoFocus);
-        // Texts behind the front page are fitted to their boxes when they come
-        // to the front, as their pictures are shown.
+        // Texts behind the front page are sized when they come to the front,
+        // as their pictures are shown.
         if (auto* caption = qobject_cast<CaptionLabel*>(control))
-            caption->holdFitting(!inFront);
+            caption->holdSizing(!inFront);
     }
 }
 

@@ -31,10 +31,10 @@ void CaptionLabel::setSizing(Sizing sizing)
     applySizing();
 }
 
-void CaptionLabel::holdFitting(bool held)
+void CaptionLabel::holdSizing(bool held)
 {
-    m_fittingHeld = held;
-    if (!held && m_fitPending)
+    m_sizingHeld = held;
+    if (!held && m_sizingPending)
         applySizing();
 }
 
@@ -47,6 +47,9 @@ void CaptionLabel::resizeEvent(QResizeEvent* event)
 
 void CaptionLabel::applySizing()
 {
+    m_sizingPending = m_sizingHeld && m_sizing != Sizing::Fixed;
+    if (m_sizingPending)
+        return;
     switch (m_sizing) {
     case Sizing::Fixed:
         break;
@@ -54,9 +57,7 @@ void CaptionLabel::applySizing()
         sizeToText();
         break;
     case Sizing::FitFontToBox:
-        m_fitPending = m_fittingHeld;
-        if (!m_fittingHeld)
-            fitFontToBox();
+        fitFontToBox();
         break;
     }
 }

@@ -23,10 +23,10 @@ public:
     };
     void setSizing(Sizing sizing);
 
-    // While held, a text that fits its font to the box waits to be fitted
-    // until the hold ends: fitting lays the whole text out, which a label
-    // nobody can see yet need not pay for yet.
-    void holdFitting(bool held);
+    // While held, a label that sizes itself to its text, or its font to its
+    // box, waits to do so until the hold ends: both lay the whole text out,
+    // which a label nobody can see yet need not pay for yet.
+    void holdSizing(bool held);
 
     // How a stored caption reads on screen.
     static QString shownText(const QString& caption);
@@ -59,6 +59,6 @@ private:
     QString m_caption;
     Sizing m_sizing = Sizing::Fixed;
     qreal m_designPointSize = 0;
-    bool m_fittingHeld = false;
-    bool m_fitPending = false;
+    bool m_sizingHeld = false;
+    bool m_sizingPending = false;
 };

@@ -17,6 +17,7 @@ private slots:
     void fitsTheLargestQuarterPoint();
     void heldFittingWaitsForItsRelease_data();
     void heldFittingWaitsForItsRelease();
+    void heldSizingToTextWaitsForItsRelease();
 };
 
 void CaptionLabelTest::showsCaptionsAsStored_data()
@@ -136,7 +137,7 @@ void CaptionLabelTest::heldFittingWaitsForItsRelease()
         return label;
     };
     CaptionLabel* held = makeLabel(firstText, QSize(585, 145));
-    held->holdFitting(true);
+    held->holdSizing(true);
     QSize box(585, 145);
     if (change.contains("caption"))
         held->setCaption(longText);
@@ -146,10 +147,35 @@ void CaptionLabelTest::heldFittingWaitsForItsRelease()
     }
     QCOMPARE(held->font().pointSizeF(), design.pointSizeF());
 
-    held->holdFitting(false);
+    held->holdSizing(false);
     const CaptionLabel* neverHeld = makeLabel(held->caption(), box);
     QVERIFY(neverHeld->font().pointSizeF() < design.pointSizeF());
     QCOMPARE(held->font().pointSizeF(), neverHeld->font().pointSizeF());
+}
+
+// A held label sized to its text keeps its size through a new caption, and
+// takes the new caption's size when released.
+void CaptionLabelTest::heldSizingToTextWaitsForItsRelease()
+{
+    QWidget window;
+    window.show();
+    const auto makeLabel = [&window](const QString& caption) {
+        auto* label = new CaptionLabel(QStringLiteral("lblCardName"), caption, &window);
+        label->setFont(Look::verdana(9, Look::Bold));
+        label->setSizing(CaptionLabel::Sizing::ToText);
+        label->show();
+        return label;
+    };
+    CaptionLabel* held = makeLabel(QStringLiteral("Sun"));
+    const QSize before = held->size();
+    held->holdSizing(true);
+    held->setCaption(QStringLiteral("Queen of Cups"));
+    QCOMPARE(held->size(), before);
+
+    held->holdSizing(false);
+    const QSize neverHeld = makeLabel(QStringLiteral("Queen of Cups"))->size();
+    QVERIFY(neverHeld.width() > before.width());
+    QCOMPARE(held->size(), neverHeld);
 }
 
 QTEST_MAIN(CaptionLabelTest)
