@@ -69,9 +69,9 @@ void ResultPage::showPicture(QLabel* box, const ImageList* list, int position)
     // Named for what it shows, on every page; without a name a screen reader
     // would call it after its page's frame.
     box->setAccessibleName(PictureName(list->pictures(), list->key(position)));
-    // Reading a picture not shown before costs more than filling the rest of
-    // a page, and nobody sees the pages behind the front one: theirs wait
-    // until they come to the front.
+    // Reading a picture not shown before, into memory not touched before, is
+    // the dearest part of filling a page, and nobody sees the pages behind
+    // the front one: theirs wait until they come to the front.
     std::erase_if(m_picturesToShow, [box](const Picture& picture) { return picture.box == box; });
     m_picturesToShow.push_back({box, list, position});
     if (m_inFront)
