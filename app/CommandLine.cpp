@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "ui/Language.h"
+
 namespace {
 
 // This file's texts, as translators see them.
@@ -18,6 +20,10 @@ struct Options {
                                   Texts::tr("Shows this help and ends.")};
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                      Texts::tr("Shows the version and ends.")};
+    //: %1 lists the codes, "en, es, pt_BR, de, fr". CODE stays as it is.
+    const QCommandLineOption language{QStringLiteral("language"),
+                                      Texts::tr("Speaks the language CODE for this run: %1.").arg(Language::codeList()),
+                                      QStringLiteral("CODE")};
 
     Options()
     {
@@ -30,6 +36,7 @@ struct Options {
                       "Qt's own options, such as -platform and -style, are understood as well."));
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(language);
         parser.addPositionalArgument(QStringLiteral("FILE"), Texts::tr("A saved reading (.atr) to open."),
                                      QStringLiteral("[FILE]"));
     }
@@ -52,16 +59,23 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 {
     Options options;
     const bool understood = options.parser.parse(arguments);
+    const QString asked = options.parser.value(options.language);
+    const QString language = Language::isAvailable(asked) ? asked : QString();
     if (options.parser.isSet(options.help))
-        return {CommandLine::Request::ShowHelp, {}, {}};
+        return {CommandLine::Request::ShowHelp, {}, {}, language};
     if (options.parser.isSet(options.version))
-        return {CommandLine::Request::ShowVersion, {}, {}};
+        return {CommandLine::Request::ShowVersion, {}, {}, language};
     if (!understood)
-        return {CommandLine::Request::Refuse, {}, options.parser.errorText()};
+        return {CommandLine::Request::Refuse, {}, options.parser.errorText(), language};
+    if (language != asked) {
+        return {CommandLine::Request::Refuse, {},
+                //: %1 is the code given, %2 the codes Quillora knows.
+                Texts::tr("Unknown language \"%1\": choose one of %2.").arg(asked, Language::codeList()), {}};
+    }
     const QStringList files = options.parser.positionalArguments();
     if (files.size() > 1)
-        return {CommandLine::Request::Refuse, {}, Texts::tr("Only one reading file can be opened at a time.")};
-    return {CommandLine::Request::OpenWindows, files.value(0), {}};
+        return {CommandLine::Request::Refuse, {}, Texts::tr("Only one reading file can be opened at a time."), language};
+    return {CommandLine::Request::OpenWindows, files.value(0), {}, language};
 }
 
 std::optional<int> AnswerWithoutWindows(int& argc, char* argv[])
@@ -73,9 +87,11 @@ std::optional<int> AnswerWithoutWindows(int& argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    switch (ReadCommandLine(arguments).request) {
+    const CommandLine commandLine = ReadCommandLine(arguments);
+    switch (commandLine.request) {
     case CommandLine::Request::ShowHelp: {
         const QCoreApplication core(argc, argv);
+        Language::install(Language::forRun(commandLine.language));
         print(stdout, usage());
         return 0;
     }

@@ -1,4 +1,4 @@
-// The command line: quillora [--help] [--version] [FILE].
+// The command line: quillora [--help] [--version] [--language CODE] [FILE].
 #pragma once
 
 #include <QString>
@@ -11,6 +11,7 @@ struct CommandLine {
     Request request = Request::OpenWindows;
     QString readingFile; // to open at start; empty when none is given
     QString mistake;     // what is wrong with a refused command line
+    QString language;    // a code Quillora speaks, given with --language; empty when none is
 };
 
 // Reads `arguments`, the program's name first. --help and --version win over
@@ -22,8 +23,8 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 // The exit status of a command line that is refused.
 constexpr int CommandLineMistakeStatus = 2;
 
-// Answers --help and --version on standard output, before anything needs a
-// display; the status to end with. Nothing when the command line asks for
+// Answers --help (in the language of the run) and --version on standard
+// output, before anything needs a display; the status to end with. Nothing when the command line asks for
 // the windows.
 std::optional<int> AnswerWithoutWindows(int& argc, char* argv[]);
 

@@ -19,9 +19,9 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Startup)
 };
 
-std::string translatedCaption(const std::string& english)
+std::string translatedText(const char* context, const std::string& english)
 {
-    return QCoreApplication::translate("modAstroTarot", english.c_str()).toStdString();
+    return QCoreApplication::translate(context, english.c_str()).toStdString();
 }
 
 } // namespace
@@ -56,9 +56,9 @@ QString SingleInstance::lockPath()
         .filePath(QStringLiteral("quillora-%1.lock").arg(user));
 }
 
-void TranslateKnowledgeCaptions()
+void TranslateKnowledgeTexts()
 {
-    modAstroTarot::SetTranslator(&translatedCaption);
+    modAstroTarot::SetTranslator(&translatedText);
 }
 
 QRandomGenerator& ProgramRandom()

@@ -22,9 +22,9 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
-// Hands the knowledge the program's translations, in the context
-// "modAstroTarot", for the captions it writes.
-void TranslateKnowledgeCaptions();
+// Hands the knowledge the program's translations, for the captions it writes
+// and the tables' values it shows.
+void TranslateKnowledgeTexts();
 
 // The program-wide random numbers, seeded once at start-up.
 QRandomGenerator& ProgramRandom();

@@ -18,6 +18,7 @@
 #include "result/frmAstroTarotResult.h"
 #include "ui/Controls.h"
 #include "ui/FormInstance.h"
+#include "ui/Language.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -70,9 +71,12 @@ QComboBox* addList(QWidget* parent, const QString& name, const QRect& box)
 
 // Selects the entry whose text is exactly `text`; no such entry keeps the
 // selection.
-void selectEntry(QComboBox* list, const QString& text)
+// Selects the entry that shows `text`, or, with Qt::UserRole, the one that
+// stands for it (a month shown in the person's language stands for its
+// English name).
+void selectEntry(QComboBox* list, const QString& text, Qt::ItemDataRole role = Qt::DisplayRole)
 {
-    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = list->findData(text, role, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         list->setCurrentIndex(index);
 }
@@ -107,6 +111,7 @@ frmMain::frmMain(QWidget* parent)
     fillLists();
     txtName->setFocus();
     setAcceptDrops(true);
+    connect(Language::Notifier::instance(), &Language::Notifier::changed, this, &frmMain::showInChosenLanguage);
 }
 
 void frmMain::createMenus()
@@ -227,7 +232,7 @@ void frmMain::setTabOrder()
 void frmMain::fillLists()
 {
     for (std::string_view month : modAstroTarot::MonthName)
-        cboMonth->addItem(toQString(month));
+        cboMonth->addItem(toQString(modAstroTarot::ShownText(month)), toQString(month));
     for (int day = 1; day <= 31; ++day)
         cboDate->addItem(QString::number(day));
     for (int year = kFirstYear; year <= kLastYear; ++year)
@@ -238,6 +243,7 @@ void frmMain::fillLists()
 
 void frmMain::CoBrand_Randomize(double r)
 {
+    m_coBrandDraw = r;
     const long n = std::lround(r * 6 + 1);
     LinkLabel* front = nullptr;
     if (n == 1 || n == 3 || n == 5)
@@ -285,7 +291,7 @@ void frmMain::cmdCalculate_Click()
 
     modAstroTarot::ReadingInput input;
     input.BirthYear = std::int16_t(cboYear->currentText().trimmed().toInt());
-    input.BirthMonth = cboMonth->currentText().trimmed().toStdString();
+    input.BirthMonth = cboMonth->currentData().toString().toStdString();
     input.BirthDay = std::int16_t(cboDate->currentText().trimmed().toInt());
     input.CardSetChoice = std::int16_t(cboTarotCards->currentIndex());
     input.Name = txtName->text().trimmed().toStdString();
@@ -323,7 +329,7 @@ void frmMain::showSavedReading(const modHelp::SavedReading& reading)
 {
     txtName->setText(QStringLiteral("pseudo"));
     selectEntry(cboYear, reading.year);
-    selectEntry(cboMonth, reading.month);
+    selectEntry(cboMonth, reading.month, Qt::UserRole);
     selectEntry(cboDate, reading.day);
     bool isNumber = false;
     const int cardSet = reading.cardSet.trimmed().toInt(&isNumber);
@@ -331,6 +337,21 @@ void frmMain::showSavedReading(const modHelp::SavedReading& reading)
         cboTarotCards->setCurrentIndex(cardSet);
 
     cmdCalculate_Click();
+}
+
+// A fresh window, built in the language just chosen, takes this one's place
+// with everything the person has entered and the same link in front.
+void frmMain::showInChosenLanguage()
+{
+    m_handingOver = true;
+    close();
+    frmMain* fresh = FormInstance<frmMain>::get();
+    fresh->txtName->setText(txtName->text());
+    for (auto [list, freshList] : {std::pair{cboMonth, fresh->cboMonth}, {cboDate, fresh->cboDate},
+                                   {cboYear, fresh->cboYear}, {cboTarotCards, fresh->cboTarotCards}})
+        freshList->setCurrentIndex(list->currentIndex());
+    fresh->CoBrand_Randomize(m_coBrandDraw);
+    Look::showCentred(fresh);
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)

@@ -48,6 +48,7 @@ private:
     bool ValidateInput();
     void showReading(const modAstroTarot::Reading& reading);
     void showSavedReading(const modHelp::SavedReading& reading);
+    void showInChosenLanguage();
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;
@@ -64,4 +65,7 @@ private:
     // Set while Calculate hands over to the result window, so that closing
     // this window then does not end the program.
     bool m_handingOver = false;
+    // The draw that chose the branding link in front, for a window that
+    // takes this one's place.
+    double m_coBrandDraw = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "ui/Language.h"
 #include "ui/Look.h"
 #include "ui/Shutdown.h"
 #include "ui/Version.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
+    // Before any text is shown, a refusal's among them.
+    Language::install(Language::forRun(commandLine.language));
     if (commandLine.request == CommandLine::Request::Refuse) {
         ExplainMistake(commandLine);
         return CommandLineMistakeStatus;
@@ -28,7 +31,7 @@ int main(int argc, char* argv[])
     QObject::connect(modHelp::ProgramEnd::instance(), &modHelp::ProgramEnd::finished, &app,
                      [] { QApplication::exit(0); });
     Look::installLook();
-    TranslateKnowledgeCaptions();
+    TranslateKnowledgeTexts();
 
     SingleInstance instance;
     if (!StartQuillora(instance, commandLine.readingFile))

@@ -1,5 +1,6 @@
 #include "knowledge/Presentation.h"
 
+#include <initializer_list>
 #include <limits>
 
 namespace modAstroTarot {
@@ -35,9 +36,28 @@ std::optional<CardFace> minorCard(int row)
     return CardFace{Deck::Minor, row, card.Name, card.Description, card.Keywords};
 }
 
-std::string text(std::string_view view)
+// Kept out of the function, whose std::string return type the translators'
+// lupdate misreads as the caption's context.
+//: A date of birth: %1 is the month's name, %2 the day and %3 the year, as in
+//: "March 5, 1990". Give the order and the words around them your language
+//: writes a date in.
+constexpr const char* DateOfBirthPattern = SHOWN_TEXT("%1 %2, %3");
+
+// The pattern with %1, %2 ... replaced by the arguments, each once, in one
+// pass: an argument that itself holds a "%2" stays as it is.
+std::string withArguments(std::string_view pattern, std::initializer_list<std::string> arguments)
 {
-    return std::string(view);
+    std::string result;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t number = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '0') : 0;
+        if (pattern[i] == '%' && number >= 1 && number <= arguments.size()) {
+            result += arguments.begin()[number - 1];
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -64,7 +84,8 @@ std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice)
 
 std::string DateOfBirthText(const ReadingInput& input)
 {
-    return input.BirthMonth + " " + std::to_string(input.BirthDay) + ", " + std::to_string(input.BirthYear);
+    return withArguments(ShownText(DateOfBirthPattern),
+                         {ShownText(input.BirthMonth), std::to_string(input.BirthDay), std::to_string(input.BirthYear)});
 }
 
 std::optional<ElementPage> ElementPageOf(const Reading& reading)
@@ -73,13 +94,13 @@ std::optional<ElementPage> ElementPageOf(const Reading& reading)
         return std::nullopt;
     const ElementSuit& element = ElementTable[*reading.elementRow];
     return ElementPage{*reading.elementRow,
-                       ShownText("Your Sun Sign Element is ") + text(element.Element),
-                       ShownText("The Associated Tarot Suit is ") + text(element.Suit),
-                       text(element.SuitKeywords),
-                       text(element.Direction),
-                       text(element.Season),
-                       text(element.ElementDescription),
-                       text(element.SuitDescription)};
+                       ShownText("Your Sun Sign Element is ") + ShownContent(element.Element),
+                       ShownText("The Associated Tarot Suit is ") + ShownContent(element.Suit),
+                       ShownContent(element.SuitKeywords),
+                       ShownContent(element.Direction),
+                       ShownContent(element.Season),
+                       ShownContent(element.ElementDescription),
+                       ShownContent(element.SuitDescription)};
 }
 
 std::optional<PlanetPage> PlanetPageOf(const Reading& reading)
@@ -87,8 +108,9 @@ std::optional<PlanetPage> PlanetPageOf(const Reading& reading)
     if (!reading.planetRow)
         return std::nullopt;
     const PlanetCard& planet = PlanetTable[*reading.planetRow];
-    return PlanetPage{*reading.planetRow, ShownText("The Ruling Planet of your Sun Sign is ") + text(planet.Planet),
-                      ShownText("Keywords: ") + text(planet.CardKeywords), text(planet.Description)};
+    return PlanetPage{*reading.planetRow,
+                      ShownText("The Ruling Planet of your Sun Sign is ") + ShownContent(planet.Planet),
+                      ShownText("Keywords: ") + ShownContent(planet.CardKeywords), ShownContent(planet.Description)};
 }
 
 int MajorCardCount(const Reading& reading)

@@ -78,14 +78,21 @@ struct ProfileRow {
 // two trait links.
 inline constexpr std::array<ProfileRow, 11> ProfileRows = {{
     {SHOWN_TEXT("Element"), SHOWN_TEXT("Element - "), &SignProfile::Element},
-    {SHOWN_TEXT("Ruling Planet"), SHOWN_TEXT("Rulling Planet - "), &SignProfile::RulingPlanet},
+    {SHOWN_TEXT("Ruling Planet"),
+     //: The English keeps the misspelling "Rulling" the report has always
+     //: shown; spell it correctly: "Ruling Planet - ".
+     SHOWN_TEXT("Rulling Planet - "), &SignProfile::RulingPlanet},
     {SHOWN_TEXT("Lucky Number"), SHOWN_TEXT("Lucky Number - "), &SignProfile::LuckyNumber},
     {SHOWN_TEXT("Lucky Color"), SHOWN_TEXT("Lucky Color - "), &SignProfile::LuckyColor},
     {SHOWN_TEXT("Lucky Day"), SHOWN_TEXT("Lucky Day - "), &SignProfile::LuckyDay},
     {SHOWN_TEXT("Compatibility"), SHOWN_TEXT("Compatibility - "), &SignProfile::Compatibility},
     {SHOWN_TEXT("Famous Personalities Born Under this Sign"),
      SHOWN_TEXT("Famous Personalities Born Under this Sign - "), &SignProfile::FamousPersonalities},
-    {SHOWN_TEXT("BirthStone"), SHOWN_TEXT("BirthStone - "), &SignProfile::BirthStone},
+    //: The English runs the two words together as the program has always
+    //: shown them; write your language's word for a birthstone.
+    {SHOWN_TEXT("BirthStone"),
+     //: As "BirthStone" above: your language's word for a birthstone.
+     SHOWN_TEXT("BirthStone - "), &SignProfile::BirthStone},
     {SHOWN_TEXT("Quality"), SHOWN_TEXT("Quality - "), &SignProfile::Quality},
     {SHOWN_TEXT("Positive Traits"), SHOWN_TEXT("Positive Traits - "), &SignProfile::PositiveTraits},
     {SHOWN_TEXT("Negative Traits"), SHOWN_TEXT("Negative Traits - "), &SignProfile::NegativeTraits},

@@ -62,7 +62,7 @@ std::array<ReportSection, 4> ReportSections(const ReportSource& source)
     std::vector<ReportField> profileFields{{ShownText("Sun Sign - "), source.sunSign}};
     const auto addProfileField = [&](std::size_t row) {
         profileFields.push_back({ShownText(ProfileRows[row].reportHeading),
-                                 std::string(profile.*ProfileRows[row].field)});
+                                 ShownContent(profile.*ProfileRows[row].field)});
     };
     for (std::size_t row = 0; row < ProfileValueRows; ++row)
         addProfileField(row);
@@ -111,12 +111,12 @@ ReportSource ReportSourceOf(const Reading& reading, std::string homePageAddress)
     ReportSource source;
     std::ranges::transform(PageTitles, source.tabCaptions.begin(),
                            [](const PageTitle& title) { return ShownText(title.tab); });
-    source.sunSign = reading.SunSign;
+    source.sunSign = ShownText(reading.SunSign);
     source.profile = reading.profile;
     if (const auto card = CardAtPosition(reading, 0)) {
-        source.cardName = card->Name;
-        source.cardDescription = card->Description;
-        source.cardKeywords = card->Keywords;
+        source.cardName = ShownContent(card->Name);
+        source.cardDescription = ShownContent(card->Description);
+        source.cardKeywords = ShownContent(card->Keywords);
     }
     source.element = ElementPageOf(reading).value_or(ElementPage{});
     source.planet = PlanetPageOf(reading).value_or(PlanetPage{});

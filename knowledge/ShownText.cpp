@@ -6,6 +6,12 @@ namespace {
 
 Translator installedTranslator = nullptr;
 
+std::string shown(const char* context, std::string_view english)
+{
+    const std::string text(english);
+    return installedTranslator && !text.empty() ? installedTranslator(context, text) : text;
+}
+
 } // namespace
 
 void SetTranslator(Translator translator)
@@ -15,8 +21,12 @@ void SetTranslator(Translator translator)
 
 std::string ShownText(std::string_view english)
 {
-    const std::string text(english);
-    return installedTranslator ? installedTranslator(text) : text;
+    return shown(CaptionContext, english);
+}
+
+std::string ShownContent(std::string_view english)
+{
+    return shown(ContentContext, english);
 }
 
 } // namespace modAstroTarot

@@ -1,26 +1,37 @@
 // The words the windows show, as the knowledge writes them: in English. A
 // program that shows another language hands the knowledge its translator; the
-// knowledge's captions, and the words it composes around the tables' values,
-// go through it as they are shown. The tables' data (signs, months, cards,
-// elements, planets) is the reading's content and stays as written.
+// knowledge's captions, the words it composes around the tables' values and
+// the tables' values themselves go through it as they are shown. The tables
+// keep their English, by which the reading is joined and its pictures found.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// Marks a caption for the translators' template, which the build's lupdate
-// reads as it reads Qt's QT_TR_NOOP; the caption stays the English text.
+// Marks a text for the translators' template, which the build's lupdate reads
+// as it reads Qt's QT_TR_NOOP; the text stays the English. Its context is the
+// namespace it is written in: "modAstroTarot" for the captions and the names
+// the program lists (signs, months), "modAstroTarot::data" for the tables'
+// content.
 #define SHOWN_TEXT(text) text
 
 namespace modAstroTarot {
 
-// The text to show for an English caption.
-using Translator = std::string (*)(const std::string& english);
+// The contexts of the translators' template.
+inline constexpr const char* CaptionContext = "modAstroTarot";
+inline constexpr const char* ContentContext = "modAstroTarot::data";
+
+// The text to show for an English text of a context.
+using Translator = std::string (*)(const char* context, const std::string& english);
 
 // Hands over the translator; without one the English is shown.
 void SetTranslator(Translator translator);
 
-// A caption as it is shown.
+// A caption, a sign's or a month's name, as it is shown.
 std::string ShownText(std::string_view english);
+
+// A value of the tables (a profile's, a card's, an element's, a planet's), as
+// it is shown.
+std::string ShownContent(std::string_view english);
 
 } // namespace modAstroTarot

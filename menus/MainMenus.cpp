@@ -1,10 +1,12 @@
 #include "menus/MainMenus.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
 #include "menus/frmAbout.h"
+#include "ui/Language.h"
 #include "ui/OpenWebPage.h"
 
 namespace {
@@ -32,6 +34,24 @@ QAction* addCommand(QWidget* menu, const QString& name, const QString& caption, 
 void addSeparator(QMenu* menu, const QString& name)
 {
     menu->addSeparator()->setObjectName(name);
+}
+
+// Each language by its own name, the one spoken now checked.
+void addLanguageMenu(QMenu* help)
+{
+    QMenu* languages = help->addMenu(Texts::tr("&Language"));
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(languages);
+    const QList<Language::Choice>& choices = Language::available();
+    for (qsizetype index = 0; index < choices.size(); ++index) {
+        const Language::Choice& choice = choices[index];
+        QAction* action = languages->addAction(choice.name);
+        action->setObjectName(QStringLiteral("mnuLanguage_%1").arg(index));
+        action->setCheckable(true);
+        action->setChecked(choice.code == Language::current());
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, languages, [code = choice.code] { Language::choose(code); });
+    }
 }
 
 } // namespace
@@ -63,6 +83,7 @@ void AddHelpMenus(QMenuBar* menuBar, const QString& firstSeparator, const QStrin
     addSeparator(help, firstSeparator);
     addCommand(help, QStringLiteral("mnuUpdate"), Texts::tr("Check for Software &Update"),
                QStringLiteral("download-web-page"));
+    addLanguageMenu(help);
     addSeparator(help, secondSeparator);
     auto* about = help->addAction(Texts::tr("&About Software"));
     about->setObjectName(QStringLiteral("mnuAbout"));

@@ -13,6 +13,6 @@ QAction* AddFileMenu(QMainWindow* window, const QString& commandName, const QStr
                      const QString& separatorName);
 
 // Adds "&Help" (Online Help, Visit Us Online, Check for Software Update,
-// About Software), "&Donate" and the switched-off "Make Money &Online".
+// Language, About Software), "&Donate" and the switched-off "Make Money &Online".
 // The two Help-menu separators carry the given names.
 void AddHelpMenus(QMenuBar* menuBar, const QString& firstSeparator, const QString& secondSeparator);

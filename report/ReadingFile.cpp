@@ -92,6 +92,9 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
     dialog.setObjectName(QStringLiteral("CD"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    //: The type of Quillora's own reading files. The English name is a
+    //: long-standing misnomer (they are not Rich Text): call them what they
+    //: are, "Quillora reading", and keep "(*.atr)" as it is.
     const QStringList types = {Texts::tr("Rich Text Format (*.atr)"), Texts::tr("PDF document (*.pdf)")};
     const QString& pdfType = types[int(SaveType::Pdf)];
     const auto suffixOf = [&pdfType](const QString& type) {

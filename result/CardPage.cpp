@@ -63,9 +63,9 @@ void CardPage::showCard(const std::optional<CardFace>& card)
 {
     if (!card)
         return;
-    lblCardName->setCaption(toQString(card->Name));
-    lblCardDescription->setCaption(toQString(card->Description));
-    lblCardKeywords->setCaption(toQString(card->Keywords));
+    lblCardName->setCaption(toQString(ShownContent(card->Name)));
+    lblCardDescription->setCaption(toQString(ShownContent(card->Description)));
+    lblCardKeywords->setCaption(toQString(ShownContent(card->Keywords)));
     showPicture(picArcana, card->deck == Deck::Major ? imgMajor : imgMinor, card->row + 1);
 }
 

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "assets/Lettering.h"
+#include "assets/PictureList.h"
+#include "knowledge/ShownText.h"
 #include "knowledge/modAstroTarot.h"
 #include "ui/Text.h"
 
@@ -12,9 +15,9 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PictureNames)
 };
 
-QString tarotCard(const QString& card)
+QString tarotCard(std::string_view card)
 {
-    return Texts::tr("%1, tarot card").arg(card);
+    return Texts::tr("%1, tarot card").arg(toQString(modAstroTarot::ShownContent(card)));
 }
 
 // The planet page shows the major card each planet rules.
@@ -23,18 +26,15 @@ QString planetCard(const QString& planet)
     const std::optional<int> row = modAstroTarot::PlanetRow(planet.toStdString());
     if (!row)
         return {};
-    return tarotCard(toQString(modAstroTarot::PlanetTable[std::size_t(*row)].Card));
+    return tarotCard(modAstroTarot::PlanetTable[std::size_t(*row)].Card);
 }
 
-// The element page shows the ace of the element's suit ("Suit of Wands").
+// The element page shows the ace of the element's suit, named as its picture
+// is lettered.
 QString elementAce(const QString& element)
 {
-    const std::optional<int> row = modAstroTarot::ElementRow(element.toStdString());
-    if (!row)
-        return {};
-    QString suit = toQString(modAstroTarot::ElementTable[std::size_t(*row)].Suit);
-    suit.remove(QStringLiteral("Suit of "));
-    return Texts::tr("Ace of %1").arg(suit);
+    const PictureList aces("imgElement");
+    return Lettering::of(aces.file(aces.position(element))).title.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -46,9 +46,9 @@ QString PictureName(ImageList::Pictures list, const QString& key)
     switch (list) {
     case ImageList::Pictures::Major:
     case ImageList::Pictures::Minor:
-        return tarotCard(key);
+        return tarotCard(key.toStdString());
     case ImageList::Pictures::SunSign:
-        return Texts::tr("%1, sun sign emblem").arg(key);
+        return Texts::tr("%1, sun sign emblem").arg(toQString(modAstroTarot::ShownText(key.toStdString())));
     case ImageList::Pictures::Element:
         return elementAce(key);
     case ImageList::Pictures::Planet:

@@ -142,11 +142,11 @@ void SunSignPage::DisplayReading(const Reading& reading)
     lblDOB->setCaption(toQString(DateOfBirthText(reading.input)));
 
     const SignProfile& profile = reading.profile;
-    lblSunSign->setCaption(toQString(reading.SunSign));
+    lblSunSign->setCaption(toQString(ShownText(reading.SunSign)));
     for (std::size_t row = 0; row < ProfileValueRows; ++row)
-        lblSunSignDetails[row]->setCaption(toQString(profile.*ProfileRows[row].field));
-    lblPositiveTraits->setCaption(toQString(profile.*ProfileRows[PositiveTraitsRow].field));
-    lblNegativeTraits->setCaption(toQString(profile.*ProfileRows[NegativeTraitsRow].field));
+        lblSunSignDetails[row]->setCaption(toQString(ShownContent(profile.*ProfileRows[row].field)));
+    lblPositiveTraits->setCaption(toQString(ShownContent(profile.*ProfileRows[PositiveTraitsRow].field)));
+    lblNegativeTraits->setCaption(toQString(ShownContent(profile.*ProfileRows[NegativeTraitsRow].field)));
     if (const int position = imgSunSign->position(toQString(reading.SunSign)))
         showPicture(picSunSign, imgSunSign, position);
     nameValuesByHeadings();

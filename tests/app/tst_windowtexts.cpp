@@ -1,8 +1,7 @@
 // Every text the windows show reaches the translators: under a translation
 // that marks each text of the translators' template, every text on screen is
-// marked, or it is the reading's own content (the tables' data, the name
-// typed, the date). A text written past tr(), or missing from the template,
-// shows unmarked.
+// marked, the reading's content with the rest, but for the name typed. A text
+// written past tr(), or missing from the template, shows unmarked.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +23,7 @@
 #include "menus/frmAbout.h"
 #include "support/MessageAnswers.h"
 #include "support/ReadingDriver.h"
+#include "ui/Language.h"
 #include "ui/Text.h"
 
 namespace {
@@ -46,7 +46,7 @@ public:
             if (xml.isStartElement() && xml.name() == u"name")
                 context = xml.readElementText();
             else if (xml.isStartElement() && xml.name() == u"source")
-                m_texts.insert(context + QLatin1Char('\x1f') + xml.readElementText());
+                m_texts.insert(context + QLatin1Char('\x1f') + sourceText(xml));
             else
                 xml.readNext();
         }
@@ -59,12 +59,37 @@ public:
         const QString text = QString::fromUtf8(sourceText);
         if (!m_texts.contains(QString::fromUtf8(context) + QLatin1Char('\x1f') + text))
             return {};
-        return Opening + text + Closing;
+        // Each line marked, so that a paragraph of a longer text reads as marked.
+        static const QRegularExpression lineBreak(QStringLiteral("(\r?\n)"));
+        return Opening + QString(text).replace(lineBreak, Closing + QStringLiteral("\\1") + Opening) + Closing;
     }
 
 private:
+    // The text of a <source>, where lupdate writes a carriage return as
+    // <byte value="xd"/>.
+    static QString sourceText(QXmlStreamReader& xml)
+    {
+        QString text;
+        while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"source") {
+            if (xml.isCharacters())
+                text += xml.text();
+            else if (xml.isStartElement() && xml.name() == u"byte")
+                text += QChar(xml.attributes().value(QStringLiteral("value")).toString().remove(0, 1).toInt(nullptr, 16));
+            if (xml.atEnd())
+                break;
+        }
+        return text;
+    }
+
     QSet<QString> m_texts;
 };
+
+bool isLanguageName(const QString& text)
+{
+    return std::ranges::any_of(Language::available(), [&](const Language::Choice& choice) {
+        return choice.name == text;
+    });
+}
 
 QString shownText(const QLabel* label)
 {
@@ -106,36 +131,16 @@ QStringList textsOf(QWidget* window)
     return texts;
 }
 
-// What the reading itself brings: the tables' data, the name, the date.
+// What the reading itself brings untranslated: the name typed.
 QSet<QString> contentOf(const modAstroTarot::Reading& reading)
 {
-    using namespace modAstroTarot;
-    std::vector<std::string> content{reading.input.Name, reading.SunSign, DateOfBirthText(reading.input)};
-    content.insert(content.end(), MonthName.begin(), MonthName.end());
-    for (const ProfileRow& row : ProfileRows)
-        content.emplace_back(reading.profile.*row.field);
-    if (const auto element = ElementPageOf(reading))
-        content.insert(content.end(), {element->keywords, element->direction, element->season,
-                                       element->elementDescription, element->suitDescription});
-    if (const auto planet = PlanetPageOf(reading))
-        content.push_back(planet->description);
-    for (const CardFace& card : ReadingCards(reading))
-        content.insert(content.end(), {std::string(card.Name), std::string(card.Description),
-                                       std::string(card.Keywords)});
-    QSet<QString> lines;
-    for (const std::string& text : content)
-        for (const QString& line : toQString(text).split(QRegularExpression(QStringLiteral("\r?\n")))) {
-            // Captions keep "&&" for the "&" they show.
-            lines.insert(line.trimmed());
-            lines.insert(QString(line).replace(QStringLiteral("&&"), QStringLiteral("&")).trimmed());
-        }
-    return lines;
+    return {toQString(reading.input.Name)};
 }
 
 // The lines of `texts` that are neither marked nor the reading's content;
 // lines without a letter (numbers, "<<") say nothing to translate, and the
-// program's name, which titles the message boxes, is the same in every
-// language.
+// program's name, which titles the message boxes, and the languages' names,
+// each in its own language, are the same in every language.
 QStringList unmarkedLines(const QStringList& texts, const QSet<QString>& content)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
@@ -144,7 +149,7 @@ QStringList unmarkedLines(const QStringList& texts, const QSet<QString>& content
         for (QString line : text.split(QRegularExpression(QStringLiteral("[\r\n\u2029]+")))) {
             line = line.trimmed();
             if (line.contains(letter) && !line.contains(Opening) && !content.contains(line)
-                && line != Look::programTitle())
+                && line != Look::programTitle() && !isLanguageName(line))
                 unmarked << line;
         }
     unmarked.removeDuplicates();
@@ -169,7 +174,7 @@ void WindowTextsTest::initTestCase()
 {
     QVERIFY2(!m_translator.isEmpty(), "the translators' template could not be read");
     QCoreApplication::installTranslator(&m_translator);
-    TranslateKnowledgeCaptions();
+    TranslateKnowledgeTexts();
     Look::installLook();
 }
 

@@ -65,7 +65,9 @@ inline void pick(QWidget* window, const QString& list, const QString& entry)
 {
     auto* combo = child<QComboBox>(window, list);
     QVERIFY2(combo, qPrintable(list));
-    const int index = combo->findText(entry);
+    // A month is picked by the English name it stands for, in any language.
+    const int byValue = combo->findData(entry);
+    const int index = byValue >= 0 ? byValue : combo->findText(entry);
     QVERIFY2(index >= 0, qPrintable(entry));
     combo->setCurrentIndex(index);
 }

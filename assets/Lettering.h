@@ -1,0 +1,28 @@
+// The words on the pictures. The art keeps none: the program letters each
+// card's title band and header strip, and each emblem's banner, in the
+// language the windows speak, so a translated reading shows no English word
+// on a picture. Numerals (the trumps' Roman numbers) stay in the art.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace Lettering {
+
+// The words of one picture, translated.
+struct Words {
+    QString title;  // a line break splits it into a small first and a large second line
+    QString header; // shown in capitals; empty where the art keeps a numeral
+};
+
+// The words of a picture by its file below :/assets/ ("major/02-lovers.svg");
+// nothing for a picture without lettering (the icon).
+Words of(const QString& file);
+
+// Letters a picture drawn into `target` (in the painter's coordinates): the
+// picture's own size is scaled to the target, as its art is.
+void draw(QPainter& painter, const QString& file, const QRectF& target);
+
+} // namespace Lettering
