@@ -1,10 +1,12 @@
 #include "assets/Lettering.h"
 
+#include <QColor>
 #include <QCoreApplication>
-#include <QFontDatabase>
-#include <QFontMetricsF>
+#include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <algorithm>
 #include <array>
 
@@ -105,6 +107,79 @@ QString translated(const Text& text)
     return text.english ? QCoreApplication::translate(text.context, text.english) : QString();
 }
 
+// The lettering's face, read once from the program's resources so that it is
+// the same on every machine: glyph by glyph, without kerning, as the art's
+// own lettering was set.
+constexpr qreal FontPixels = 100;
+
+const QRawFont& letteringFont()
+{
+    static const QRawFont font = [] {
+        QFile file(QStringLiteral(":/lettering/DejaVuSerifCondensed-Bold.ttf"));
+        return file.open(QIODevice::ReadOnly) ? QRawFont(file.readAll(), FontPixels) : QRawFont();
+    }();
+    return font;
+}
+
+// One line of lettering, in the picture's own units.
+struct Line {
+    qreal centre;   // horizontal centre
+    qreal baseline;
+    qreal size;     // the font's pixel size
+    qreal maxWidth; // a longer line is narrowed, size and tracking alike
+    qreal track;    // extra space between letters
+};
+
+struct Layout {
+    QSizeF picture;
+    Line title, titleFirstOfTwo, titleSecondOfTwo, header;
+    QColor titleColour, headerColour;
+};
+
+// Where the art leaves room for words: a card's title band and header strip,
+// an emblem's banner.
+const Layout CardLayout = {{142, 250},
+                           {71, 229.5, 14.5, 112, 0},
+                           {71, 220.5, 10, 112, 0.6},
+                           {71, 236, 14, 112, 0},
+                           {71, 18.8, 10.5, 90, 1.2},
+                           QColor(0xf6, 0xec, 0xd3),
+                           QColor(0x2b, 0x24, 0x40)};
+const Layout EmblemLayout = {{200, 200},
+                             {100, 168.5, 13, 88, 1.5},
+                             {100, 168.5, 13, 88, 1.5},
+                             {100, 168.5, 13, 88, 1.5},
+                             {},
+                             QColor(0xf8, 0xf4, 0xea),
+                             {}};
+
+void drawLine(QPainter& painter, const QString& text, const Line& line, const QColor& colour)
+{
+    const QRawFont& font = letteringFont();
+    if (text.isEmpty() || !font.isValid())
+        return;
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    qreal natural = 0;
+    for (const QPointF& advance : advances)
+        natural += advance.x();
+    qreal scale = line.size / FontPixels;
+    qreal track = line.track;
+    qreal width = natural * scale + track * qreal(glyphs.size() - 1);
+    if (width > line.maxWidth) {
+        scale *= line.maxWidth / width;
+        track *= line.maxWidth / width;
+        width = line.maxWidth;
+    }
+    QPainterPath path;
+    qreal x = line.centre - width / 2;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        path.addPath(QTransform(scale, 0, 0, scale, x, line.baseline).map(font.pathForGlyph(glyphs[i])));
+        x += advances[i].x() * scale + track;
+    }
+    painter.fillPath(path, colour);
+}
+
 } // namespace
 
 namespace Lettering {
@@ -115,6 +190,30 @@ Words of(const QString& file)
     if (entry == kEntries.end())
         return {};
     return {translated(entry->title), translated(entry->header)};
+}
+
+void draw(QPainter& painter, const QString& file, const QRectF& target)
+{
+    const Words words = of(file);
+    if (words.title.isEmpty())
+        return;
+    const Layout& layout = file.startsWith(QLatin1String("signs/")) ? EmblemLayout : CardLayout;
+    const QLocale language;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / layout.picture.width(), target.height() / layout.picture.height());
+    const QStringList lines = words.title.split(QLatin1Char('\n'));
+    if (lines.size() == 2) {
+        drawLine(painter, lines[0], layout.titleFirstOfTwo, layout.titleColour);
+        drawLine(painter, lines[1], layout.titleSecondOfTwo, layout.titleColour);
+    } else {
+        // An emblem names its sign in capitals.
+        const QString title = &layout == &EmblemLayout ? language.toUpper(words.title) : words.title;
+        drawLine(painter, title, layout.title, layout.titleColour);
+    }
+    drawLine(painter, language.toUpper(words.header), layout.header, layout.headerColour);
+    painter.restore();
 }
 
 } // namespace Lettering

@@ -20,6 +20,7 @@
 #include "assets/PictureRaster.h"
 #endif
 
+#include "assets/Lettering.h"
 #include "assets/PictureList.h"
 #include "knowledge/Report.h"
 #include "report/ReadingFile.h"
@@ -97,24 +98,35 @@ QRectF fitted(QSizeF size, const QRectF& box)
 }
 
 #ifdef QUILLORA_SVG
-// Drawn from its SVG into the page itself: vectors, sharp at any zoom.
-void drawPicture(QPainter& painter, const QString& file, const QRectF& box)
+// Drawn from its SVG into the page itself: vectors, sharp at any zoom; the
+// area the picture takes.
+QRectF drawArt(QPainter& painter, const QString& file, const QRectF& box)
 {
     QSvgRenderer svg(QStringLiteral(":/assets/") + file);
-    svg.render(&painter, fitted(svg.viewBoxF().size(), box));
+    const QRectF area = fitted(svg.viewBoxF().size(), box);
+    svg.render(&painter, area);
+    return area;
 }
 #else
 // Without Qt Svg: the largest raster the build drew, never placed larger than
 // 300 dots per inch allow.
-void drawPicture(QPainter& painter, const QString& file, const QRectF& box)
+QRectF drawArt(QPainter& painter, const QString& file, const QRectF& box)
 {
     constexpr qreal MinimumDpi = 300;
     const QImage image = PictureRaster::drawnAhead(file, std::ranges::max(PictureManifest::RasterRatios));
     QRectF allowed(QPointF(), box.size().boundedTo(QSizeF(image.size()) * (Resolution / MinimumDpi)));
     allowed.moveCenter(box.center());
-    painter.drawImage(fitted(image.size(), allowed), image);
+    const QRectF area = fitted(image.size(), allowed);
+    painter.drawImage(area, image);
+    return area;
 }
 #endif
+
+// The art, then its words as outlines in the reading's language.
+void drawPicture(QPainter& painter, const QString& file, const QRectF& box)
+{
+    Lettering::draw(painter, file, drawArt(painter, file, box));
+}
 
 // Draws one piece of a page with its top-left corner at the point given.
 using Paint = std::function<void(QPainter&, QPointF)>;

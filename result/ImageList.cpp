@@ -3,10 +3,13 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 
+#include "assets/Lettering.h"
 #include "assets/PictureRaster.h"
+#include "ui/Language.h"
 #include "ui/Text.h"
 
 Q_LOGGING_CATEGORY(lcPictures, "quillora.pictures")
@@ -60,6 +63,10 @@ QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
         image = drawnFromSource(file, pixels, devicePixelRatio);
     if (image.isNull())
         return {};
+    {
+        QPainter painter(&image);
+        Lettering::draw(painter, file, QRectF(QPointF(), QSizeF(pixels)));
+    }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
@@ -82,11 +89,13 @@ QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
         return {};
     static QHash<QString, QPixmap> rendered;
     const QString source = m_list.file(position);
-    const QString cacheKey = QStringLiteral("%1@%2x%3@%4")
+    // Lettered in the language spoken when it is drawn.
+    const QString cacheKey = QStringLiteral("%1@%2x%3@%4@%5")
                                  .arg(source)
                                  .arg(m_size.width())
                                  .arg(m_size.height())
-                                 .arg(devicePixelRatio);
+                                 .arg(devicePixelRatio)
+                                 .arg(Language::current());
     auto cached = rendered.constFind(cacheKey);
     if (cached == rendered.constEnd()) {
         const QPixmap pixmap = render(source, m_size, devicePixelRatio);

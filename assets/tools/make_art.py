@@ -228,14 +228,19 @@ def svg_doc(w, h, defs, body):
             f"{body}</g></svg>\n")
 
 
-def card(title, header, band, art, defs=(), band_text=PARCH, header_marks=None, two_lines=False, diamonds=True):
-    """The frame shared by every card: dark border, header strip, picture window, title band."""
+def card(numeral, band, art, defs=(), header_marks=None, diamonds=True):
+    """The frame shared by every card: dark border, header strip, picture window, title band.
+
+    The header strip carries the trump's numeral, if any; the title band and the header of
+    a court card or an ace are left for the program to letter in the reader's language
+    (assets/Lettering.cpp sets its words where these strips are)."""
     if os.environ.get("QUILLORA_ART_ONLY"):  # for the overflow check in check_bounds()
         return svg_doc(CW, CH, defs, g(art))
     o = [rect(0.5, 0.5, CW - 1, CH - 1, INK, INK, 1, rx=8),
          rect(3.5, 3.5, CW - 7, CH - 7, "none", GOLD, 0.8, rx=5.5),
          rect(AX0, 8, AX1 - AX0, 14, PARCH2, GOLD_D, 0.8, rx=2)]
-    o.append(TITLE.centred(header, MX, 18.8, 10.5, INK, max_w=90, track=1.2))
+    if numeral:
+        o.append(TITLE.centred(numeral, MX, 18.8, 10.5, INK, max_w=90, track=1.2))
     if diamonds:
         for x in (AX0 + 8, AX1 - 8):
             o.append(poly([(x - 4, 15), (x, 11.5), (x + 4, 15), (x, 18.5)], GOLD, INK, 0.6))
@@ -246,12 +251,6 @@ def card(title, header, band, art, defs=(), band_text=PARCH, header_marks=None, 
     o.append(rect(AX0, AY0, AX1 - AX0, AY1 - AY0, "none", GOLD_D, 1.2))
     o.append(rect(AX0, 207, AX1 - AX0, 35, band, INK, 1, rx=2))
     o.append(rect(AX0 + 2.5, 209.5, AX1 - AX0 - 5, 30, "none", GOLD, 0.7, rx=1.5))
-    if " of " in title and (two_lines or TITLE.width(title, 14.5) > 112):
-        a, b = title.split(" of ")
-        o.append(TITLE.centred(a + " of", MX, 220.5, 10, band_text, max_w=112, track=0.6))
-        o.append(TITLE.centred(b, MX, 236, 14, band_text, max_w=112))
-    else:
-        o.append(TITLE.centred(title, MX, 229.5, 14.5, band_text, max_w=112))
     return svg_doc(CW, CH, defs, "".join(o))
 
 
@@ -1980,7 +1979,8 @@ def motif(key, c, d, lt):
     return "".join(o)
 
 
-def sign_svg(key, name, glyph_ch, element):
+def sign_svg(key, glyph_ch, element):
+    """The emblem of a sign; its banner is left for the program to letter with the sign's name."""
     el = ELEMENTS[element]
     c, d, lt = el["c"], el["d"], el["l"]
     o = [circ(100, 100, 96, c, INK, 2.2), circ(100, 100, 88, PARCH, GOLD_D, 1.6)]
@@ -1991,7 +1991,6 @@ def sign_svg(key, name, glyph_ch, element):
     o.append(circ(100, 34, 17, c, INK, 1.8))
     o.append(glyph(glyph_ch, 100, 34, 22, WHITE))
     o.append(path("M46,152 L154,152 L150,163 L154,174 L46,174 L50,163 Z", d, INK, 1.6))
-    o.append(TITLE.centred(name.upper(), 100, 168.5, 13, WHITE, max_w=88, track=1.5))
     return svg_doc(200, 200, [], "".join(o))
 
 
@@ -2006,19 +2005,17 @@ def icon_svg():
 
 
 # ================================================================ output
-MAJORS = [  # manifest key, title, number, art
-    ("Emperor", "The Emperor", "IV", art_emperor), ("Hierophant", "The Hierophant", "V", art_hierophant),
-    ("Lovers", "The Lovers", "VI", art_lovers), ("Chariot", "The Chariot", "VII", art_chariot),
-    ("Moon", "The Moon", "XVIII", art_moon), ("Strength", "Strength", "VIII", art_strength),
-    ("Sun", "The Sun", "XIX", art_sun), ("Hermit", "The Hermit", "IX", art_hermit),
-    ("Justice", "Justice", "XI", art_justice), ("Empress", "The Empress", "III", art_empress),
-    ("Death", "Death", "XIII", art_death), ("Temperance", "Temperance", "XIV", art_temperance),
-    ("Devil", "The Devil", "XV", art_devil), ("Star", "The Star", "XVII", art_star),
-    ("High Priestess", "The High Priestess", "II", art_high_priestess), ("Hanged Man", "The Hanged Man", "XII", art_hanged_man),
+MAJORS = [  # manifest key, number, art
+    ("Emperor", "IV", art_emperor), ("Hierophant", "V", art_hierophant), ("Lovers", "VI", art_lovers),
+    ("Chariot", "VII", art_chariot), ("Moon", "XVIII", art_moon), ("Strength", "VIII", art_strength),
+    ("Sun", "XIX", art_sun), ("Hermit", "IX", art_hermit), ("Justice", "XI", art_justice),
+    ("Empress", "III", art_empress), ("Death", "XIII", art_death), ("Temperance", "XIV", art_temperance),
+    ("Devil", "XV", art_devil), ("Star", "XVII", art_star), ("High Priestess", "II", art_high_priestess),
+    ("Hanged Man", "XII", art_hanged_man),
 ]
-PLANETS = [  # manifest key (the planet), title, number, art, planet symbol
-    ("Saturn", "The World", "XXI", art_world, "\u2644"), ("Mars", "The Tower", "XVI", art_tower, "\u2642"),
-    ("Jupiter", "Wheel of Fortune", "X", art_wheel, "\u2643"), ("Mercury", "The Magician", "I", art_magician, "\u263F"),
+PLANETS = [  # manifest key (the planet), number, art, planet symbol
+    ("Saturn", "XXI", art_world, "\u2644"), ("Mars", "XVI", art_tower, "\u2642"),
+    ("Jupiter", "X", art_wheel, "\u2643"), ("Mercury", "I", art_magician, "\u263F"),
 ]
 ACES = ["Wands", "Pentacles", "Swords", "Cups"]
 
@@ -2050,25 +2047,23 @@ def manifest():
 def build():
     files = manifest()
     out = {}
-    for key, title, num, fn in MAJORS:
+    for key, num, fn in MAJORS:
         defs, art = fn()
-        out[files[("imgMajor", key)]] = card(title, num, INDIGO, art, defs)
-    for key, title, num, fn, ch in PLANETS:
+        out[files[("imgMajor", key)]] = card(num, INDIGO, art, defs)
+    for key, num, fn, ch in PLANETS:
         defs, art = fn()
-        doc = card(title, num, INDIGO, art, defs, header_marks=planet_marks(ch), diamonds=False)
+        doc = card(num, INDIGO, art, defs, header_marks=planet_marks(ch), diamonds=False)
         out[files[("imgPlanet", key)]] = doc
     for rank, suit in COURTS:
         defs, art = court_art(rank, suit)
         el = ELEMENTS[SUIT_ELEMENT[suit]]
-        out[files[("imgMinor", f"{rank} of {suit}")]] = card(
-            f"{rank} of {suit}", suit.upper(), el["d"], art, defs, header_marks=suit_marks(suit), two_lines=True)
+        out[files[("imgMinor", f"{rank} of {suit}")]] = card("", el["d"], art, defs, header_marks=suit_marks(suit))
     for suit in ACES:
         defs, art = ace_art(suit)
         elem = SUIT_ELEMENT[suit]
-        out[files[("imgElement", elem)]] = card(f"Ace of {suit}", elem.upper(), ELEMENTS[elem]["d"], art, defs,
-                                                header_marks=suit_marks(suit), two_lines=True)
+        out[files[("imgElement", elem)]] = card("", ELEMENTS[elem]["d"], art, defs, header_marks=suit_marks(suit))
     for key, name, ch, elem in SIGNS:
-        out[files[("imgSunSign", name)]] = sign_svg(key, name, ch, elem)
+        out[files[("imgSunSign", name)]] = sign_svg(key, ch, elem)
     out[files[("icon", "Quillora")]] = icon_svg()
     missing = set(files.values()) - set(out)
     if missing:
