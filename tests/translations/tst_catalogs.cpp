@@ -1,0 +1,285 @@
+// Every catalog is complete and keeps what the program relies on in each
+// text: its place markers, its shown ampersands, its file patterns, its line
+// breaks and the space a value follows; and no two commands of one window or
+// menu answer to the same access key.
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+// The text of a <source> or <translation>, where lupdate writes a carriage
+// return as <byte value="xd"/>.
+QString elementText(QXmlStreamReader& xml, QStringView element)
+{
+    QString text;
+    while (!xml.atEnd() && (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != element)) {
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == u"byte")
+            text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toInt(nullptr, 16));
+    }
+    return text;
+}
+
+QList<Message> readCatalog(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QList<Message> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.append({context, {}, {}, false});
+        } else if (xml.name() == u"source") {
+            messages.last().source = elementText(xml, u"source");
+        } else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            messages.last().finished = type.isEmpty();
+            messages.last().translation = elementText(xml, u"translation");
+        }
+    }
+    return messages;
+}
+
+QString key(const QString& context, const QString& source)
+{
+    return context + QLatin1Char('\x1f') + source;
+}
+
+int count(const QString& text, const QString& what)
+{
+    return int(text.count(what));
+}
+
+// The letter after the single "&" of a caption, lower case; nothing without one.
+QChar accessKey(const QString& caption)
+{
+    static const QRegularExpression single(QStringLiteral("(?<!&)&([^&])"));
+    const QRegularExpressionMatch match = single.match(QString(caption).replace(QStringLiteral("&&"), QString()));
+    return match.hasMatch() ? match.captured(1).at(0).toLower() : QChar();
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList matches(const QString& text, const QRegularExpression& pattern)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+        found << match.captured();
+    return sorted(found);
+}
+
+// The commands that share one window or one menu, by context and source.
+using Group = QList<QPair<const char*, const char*>>;
+const QList<QPair<const char*, Group>> AccessKeyGroups = {
+    {"input window",
+     {{"MainMenus", "&File"},
+      {"MainMenus", "&Help"},
+      {"MainMenus", "&Donate"},
+      {"frmMain", "Get &Astrology Tarot Result"},
+      {"frmMain", "&Open Previously Saved Reading"}}},
+    {"result window",
+     {{"MainMenus", "&File"},
+      {"MainMenus", "&Help"},
+      {"MainMenus", "&Donate"},
+      {"frmAstroTarotResult", "&Back"},
+      {"frmAstroTarotResult", "&Save"}}},
+    {"report window", {{"frmSave", "&Save"}, {"frmSave", "&Print"}}},
+    {"input window's File menu", {{"frmMain", "Get &Astrology Tarot Result"}, {"MainMenus", "E&xit"}}},
+    {"result window's File menu", {{"frmAstroTarotResult", "&Back"}, {"MainMenus", "E&xit"}}},
+    {"Help menu",
+     {{"MainMenus", "&Online Help"},
+      {"MainMenus", "&Visit Us Online"},
+      {"MainMenus", "Check for Software &Update"},
+      {"MainMenus", "&Language"},
+      {"MainMenus", "&About Software"}}},
+};
+
+} // namespace
+
+class CatalogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTextTranslated_data();
+    void everyTextTranslated();
+    void textsKeepWhatTheProgramNeeds_data();
+    void textsKeepWhatTheProgramNeeds();
+    void accessKeysDoNotClash_data();
+    void accessKeysDoNotClash();
+    void theCheckFindsItsFaults_data();
+    void theCheckFindsItsFaults();
+
+private:
+    static QStringList faultsOf(const QString& source, const QString& translation);
+
+    QList<Message> m_template;
+    QHash<QString, QList<Message>> m_catalogs;
+};
+
+void CatalogsTest::initTestCase()
+{
+    m_template = readCatalog(QStringLiteral(QUILLORA_TRANSLATIONS "/quillora.ts"));
+    QVERIFY(!m_template.isEmpty());
+    for (const QString& language : QStringLiteral(QUILLORA_LANGUAGES).split(QLatin1Char(' '))) {
+        m_catalogs.insert(language, readCatalog(QStringLiteral(QUILLORA_TRANSLATIONS "/quillora_%1.ts").arg(language)));
+        QVERIFY2(!m_catalogs[language].isEmpty(), qPrintable(language));
+    }
+}
+
+void CatalogsTest::everyTextTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : m_catalogs.keys())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each text of the template is in the catalog and finished, and the catalog
+// holds no text the program no longer shows.
+void CatalogsTest::everyTextTranslated()
+{
+    QFETCH(QString, language);
+    QSet<QString> expected;
+    for (const Message& message : std::as_const(m_template))
+        expected.insert(key(message.context, message.source));
+    QStringList faults;
+    QSet<QString> present;
+    for (const Message& message : std::as_const(m_catalogs[language])) {
+        const QString id = key(message.context, message.source);
+        present.insert(id);
+        if (!expected.contains(id))
+            faults << QStringLiteral("no longer shown: ") + message.source;
+        else if (!message.finished || message.translation.isEmpty())
+            faults << QStringLiteral("unfinished: ") + message.source;
+    }
+    for (const QString& id : std::as_const(expected))
+        if (!present.contains(id))
+            faults << QStringLiteral("missing: ") + id.section(QLatin1Char('\x1f'), 1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QStringList CatalogsTest::faultsOf(const QString& source, const QString& translation)
+{
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.\\w+\\)"));
+    QStringList faults;
+    if (matches(source, marker) != matches(translation, marker))
+        faults << QStringLiteral("place markers");
+    if (count(source, QStringLiteral("&&")) != count(translation, QStringLiteral("&&")))
+        faults << QStringLiteral("shown ampersands");
+    if (accessKey(source).isNull() != accessKey(translation).isNull()
+        || count(QString(source).remove(QStringLiteral("&&")), QStringLiteral("&"))
+               != count(QString(translation).remove(QStringLiteral("&&")), QStringLiteral("&")))
+        faults << QStringLiteral("access key");
+    if (matches(source, pattern) != matches(translation, pattern))
+        faults << QStringLiteral("file patterns");
+    if (count(source, QStringLiteral("\n")) != count(translation, QStringLiteral("\n"))
+        || count(source, QStringLiteral("\r")) != count(translation, QStringLiteral("\r")))
+        faults << QStringLiteral("line breaks");
+    // A value follows a caption that ends in a space or " - ".
+    if (source.endsWith(QLatin1Char(' ')) != translation.endsWith(QLatin1Char(' '))
+        || source.startsWith(QLatin1Char(' ')) != translation.startsWith(QLatin1Char(' '))
+        || (source.endsWith(QStringLiteral(" - ")) && !translation.endsWith(QStringLiteral(" - "))))
+        faults << QStringLiteral("spaces around");
+    return faults;
+}
+
+void CatalogsTest::textsKeepWhatTheProgramNeeds_data()
+{
+    everyTextTranslated_data();
+}
+
+void CatalogsTest::textsKeepWhatTheProgramNeeds()
+{
+    QFETCH(QString, language);
+    QStringList faults;
+    for (const Message& message : std::as_const(m_catalogs[language])) {
+        const QStringList found = faultsOf(message.source, message.translation);
+        if (!found.isEmpty())
+            faults << found.join(QStringLiteral(", ")) + QStringLiteral(": ") + message.context + QStringLiteral(" \"")
+                    + message.source.left(60) + QStringLiteral("\" -> \"") + message.translation.left(60)
+                    + QLatin1Char('"');
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void CatalogsTest::accessKeysDoNotClash_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("group");
+    for (const QString& language : m_catalogs.keys())
+        for (int group = 0; group < AccessKeyGroups.size(); ++group)
+            QTest::newRow(qPrintable(language + QStringLiteral(", ") + QLatin1String(AccessKeyGroups[group].first)))
+                << language << group;
+}
+
+void CatalogsTest::accessKeysDoNotClash()
+{
+    QFETCH(QString, language);
+    QFETCH(int, group);
+    QHash<QString, QString> translations;
+    for (const Message& message : std::as_const(m_catalogs[language]))
+        translations.insert(key(message.context, message.source), message.translation);
+    QHash<QChar, QString> taken;
+    for (const auto& [context, source] : AccessKeyGroups[group].second) {
+        const QString id = key(QLatin1String(context), QLatin1String(source));
+        QVERIFY2(translations.contains(id), source);
+        const QString caption = translations[id];
+        const QChar letter = accessKey(caption);
+        QVERIFY2(!letter.isNull(), qPrintable(caption));
+        QVERIFY2(!taken.contains(letter), qPrintable(caption + QStringLiteral(" and ") + taken[letter]));
+        taken.insert(letter, caption);
+    }
+}
+
+// The check itself: a translation with each kind of slip is caught, a sound
+// one passes.
+void CatalogsTest::theCheckFindsItsFaults_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("sound") << "Date of birth: %1" << "Fecha de nacimiento: %1" << "";
+    QTest::newRow("lost marker") << "Date of birth: %1" << "Fecha de nacimiento" << "place markers";
+    QTest::newRow("ampersand as a word") << "Leo && Sagittarius" << "Leo y Sagitario" << "shown ampersands";
+    QTest::newRow("access key lost") << "&Save" << "Guardar" << "access key";
+    QTest::newRow("two access keys") << "&Save" << "&Guar&dar" << "access key";
+    QTest::newRow("pattern changed") << "PDF document (*.pdf)" << "Documento PDF (*.PDF)" << "file patterns";
+    QTest::newRow("paragraphs joined") << "One.\r\nTwo." << "Uno. Dos." << "line breaks";
+    QTest::newRow("value glued on") << "Keywords: " << "Palabras clave:" << "spaces around";
+    QTest::newRow("heading's dash lost") << "Element - " << "Elemento: " << "spaces around";
+}
+
+void CatalogsTest::theCheckFindsItsFaults()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(QString, fault);
+    const QStringList faults = faultsOf(source, translation);
+    QCOMPARE(faults, fault.isEmpty() ? QStringList() : QStringList{fault});
+}
+
+QTEST_APPLESS_MAIN(CatalogsTest)
+#include "tst_catalogs.moc"
