@@ -24,6 +24,7 @@
 #include "assets/PictureList.h"
 #include "knowledge/Report.h"
 #include "report/ReadingFile.h"
+#include "ui/Language.h"
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/Text.h"
@@ -201,7 +202,8 @@ std::array<Figure, 4> figuresOf(const Reading& reading)
     emblem.add(signs, signs.position(toQString(reading.SunSign)));
     Figure cards{CardSizeMm, {}};
     for (const CardFace& card : ReadingCards(reading))
-        cards.add(PictureList(card.deck == Deck::Major ? "imgMajor" : "imgMinor"), card.row + 1, toQString(card.Name));
+        cards.add(PictureList(card.deck == Deck::Major ? "imgMajor" : "imgMinor"), card.row + 1,
+                  toQString(ShownContent(card.Name)));
     Figure element{CardSizeMm, {}};
     if (reading.elementRow)
         element.add(PictureList("imgElement"), *reading.elementRow + 1);
@@ -302,7 +304,7 @@ private:
         y = setLines(text(Texts::tr("Date of birth: %1").arg(toQString(DateOfBirthText(reading.input))),
                           pageFont(11), ink, Qt::AlignHCenter),
                      m_width, title, QPointF(0, y + padding + mm(4)));
-        title.height = setLines(text(Texts::tr("Sun sign: %1").arg(toQString(reading.SunSign)), pageFont(11),
+        title.height = setLines(text(Texts::tr("Sun sign: %1").arg(toQString(ShownText(reading.SunSign))), pageFont(11),
                                      ink, Qt::AlignHCenter),
                                 m_width, title, QPointF(0, y));
         m_slabs.push_back(std::move(title));
@@ -523,8 +525,10 @@ void ReadingPdf::write(QIODevice& device) const
     const QString creator = QStringLiteral("%1 %2").arg(Look::programTitle(), QStringLiteral(QUILLORA_VERSION));
     writer.setTitle(title);
     writer.setCreator(creator);
-    // The texts are the knowledge's, English whatever the desktop's language.
-    writer.setDocumentXmpMetadata(xmpMetadata(title, creator, QLocale(QLocale::English).bcp47Name()));
+    // The texts are in the language the windows speak.
+    // As BCP 47 tags them: "en", "pt-BR".
+    writer.setDocumentXmpMetadata(
+        xmpMetadata(title, creator, QString(Language::current()).replace(QLatin1Char('_'), QLatin1Char('-'))));
 
     const ReadingLayout layout(m_reading, writer);
     QPainter painter(&writer);

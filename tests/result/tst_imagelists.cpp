@@ -1,7 +1,9 @@
 // The five picture lists: their order and keys, the size of every picture at
 // ordinary and high pixel density, and which pictures are shared.
+#include <QPainter>
 #include <QtTest>
 
+#include "assets/Lettering.h"
 #include "assets/PictureManifest.h"
 #include "assets/PictureRaster.h"
 #include "knowledge/modAstroTarot.h"
@@ -29,6 +31,15 @@ QStringList names(const std::array<std::string_view, N>& list)
     for (std::string_view name : list)
         result << QString::fromLatin1(name);
     return result;
+}
+
+// A picture as the art draws it, with its words set on it as the lists set them.
+QImage lettered(QImage art, const QString& file)
+{
+    QPainter painter(&art);
+    Lettering::draw(painter, file, QRectF(QPointF(), QSizeF(art.size())));
+    painter.end();
+    return art;
 }
 
 } // namespace
@@ -215,7 +226,10 @@ void ImageListsTest::otherRatiosAreDrawnFromTheSvg()
     const QPixmap picture = list.picture(1, 1.4);
     QCOMPARE(picture.size(), QSize(199, 350));
     QCOMPARE(picture.devicePixelRatio(), 1.4);
-    const QImage drawn = PictureRaster::render(QStringLiteral(":/assets/major/00-emperor.svg"), QSize(199, 350));
+    const QImage drawn = lettered(
+        PictureRaster::render(QStringLiteral(":/assets/major/00-emperor.svg"), QSize(199, 350)).convertToFormat(
+            QImage::Format_ARGB32_Premultiplied),
+        QStringLiteral("major/00-emperor.svg"));
     QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     shown.setDevicePixelRatio(1);
     QCOMPARE(shown, drawn);
@@ -230,9 +244,10 @@ void ImageListsTest::otherRatiosAreScaledFromTheNextLargerRaster()
         const QPixmap picture = list.picture(1, ratio);
         QCOMPARE(picture.size(), QSize(142, 250) * ratio);
         QCOMPARE(picture.devicePixelRatio(), ratio);
-        QImage scaled = PictureRaster::drawnAhead(QStringLiteral("major/00-emperor.svg"), source)
-                            .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage scaled = lettered(PictureRaster::drawnAhead(QStringLiteral("major/00-emperor.svg"), source)
+                                     .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                 QStringLiteral("major/00-emperor.svg"));
         QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         scaled.setDevicePixelRatio(1);
         shown.setDevicePixelRatio(1);

@@ -1,0 +1,296 @@
+// Quillora in each language through its real windows: the language menu, a
+// whole reading (result window, report window, PDF) with no English left,
+// the same signs, cards and pictures on every day, and reading files that
+// do not care which language saved or opens them.
+#include <QActionGroup>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Startup.h"
+#include "knowledge/Presentation.h"
+#include "report/ReadingFile.h"
+#include "report/ReadingPdf.h"
+#include "support/MessageAnswers.h"
+#include "support/ReadingDriver.h"
+#include "support/WindowTexts.h"
+#include "ui/Language.h"
+#include "ui/Text.h"
+
+namespace {
+
+// Words of English prose that no sentence of the other four languages holds:
+// one of them shown means an English text was left.
+const QStringList EnglishWords = {"the", "and", "your", "you",  "with", "of",   "is",   "are",
+                                  "for", "this", "that", "to",  "by",   "from", "when", "who"};
+
+QStringList englishWordsIn(const QStringList& texts)
+{
+    static const QRegularExpression word(QStringLiteral("\\b\\p{L}+\\b"));
+    QStringList found;
+    for (const QString& text : texts)
+        for (const QRegularExpressionMatch& match : word.globalMatch(text))
+            if (EnglishWords.contains(match.captured().toLower()))
+                found << text.left(80);
+    found.removeDuplicates();
+    return found;
+}
+
+QString pdfText(const QString& path, const QStringList& options = {})
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                                      path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfMetadata(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QAction* languageCommand(QWidget* window, const QString& code)
+{
+    const QList<Language::Choice>& choices = Language::available();
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        if (choices[i].code == code)
+            return window->findChild<QAction*>(QStringLiteral("mnuLanguage_%1").arg(i));
+    return nullptr;
+}
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void theMenuListsEveryLanguage();
+    void choosingALanguageRebuildsTheInputWindow();
+    void aReadingInTheLanguage_data();
+    void aReadingInTheLanguage();
+    void everyDayGivesTheSameReading_data();
+    void everyDayGivesTheSameReading();
+    void readingFilesDoNotCareForTheLanguage();
+
+private:
+    ProgramEnds m_ends;
+    QTemporaryDir m_folder;
+};
+
+void LanguagesTest::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+
+    TranslateKnowledgeTexts();
+}
+
+void LanguagesTest::cleanup()
+{
+    closeAllWindows(m_ends);
+    Language::install(QStringLiteral("en"));
+    QSettings().remove(QStringLiteral("Language"));
+}
+
+void LanguagesTest::theMenuListsEveryLanguage()
+{
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    auto* menu = input->findChild<QMenu*>(QStringLiteral("mnuLanguage"));
+    QVERIFY(menu);
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+    QCOMPARE(names, (QStringList{"English *", "Español", "Português (Brasil)", "Deutsch", "Français"}));
+}
+
+// The input window shows itself again in the language chosen, with what was
+// entered, and the choice is kept for the next start.
+void LanguagesTest::choosingALanguageRebuildsTheInputWindow()
+{
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    enterReading(input, QStringLiteral("Ada"), QStringLiteral("March"), 5, 1990, 2);
+    languageCommand(input, QStringLiteral("de"))->trigger();
+
+    QTRY_VERIFY(FormInstance<frmMain>::ifLoaded() && FormInstance<frmMain>::ifLoaded() != input);
+    frmMain* german = FormInstance<frmMain>::ifLoaded();
+    QTRY_VERIFY(german->isVisible());
+    QCOMPARE(m_ends.count, 0);
+    QCOMPARE(child<QPushButton>(german, "cmdCalculate")->text(), QStringLiteral("&Astro-Tarot-Deutung erstellen"));
+    QCOMPARE(child<QLineEdit>(german, "txtName")->text(), QStringLiteral("Ada"));
+    QCOMPARE(child<QComboBox>(german, "cboMonth")->currentText(), QStringLiteral("März"));
+    QCOMPARE(child<QComboBox>(german, "cboDate")->currentText(), QStringLiteral("5"));
+    QCOMPARE(child<QComboBox>(german, "cboYear")->currentText(), QStringLiteral("1990"));
+    QCOMPARE(child<QComboBox>(german, "cboTarotCards")->currentIndex(), 2);
+    QVERIFY(languageCommand(german, QStringLiteral("de"))->isChecked());
+    QCOMPARE(Language::keptChoice(), QStringLiteral("de"));
+    QCOMPARE(Language::forRun({}), QStringLiteral("de"));
+
+    clickCalculate(german);
+    QTRY_VERIFY(readingShown());
+    QCOMPARE(FormInstance<frmAstroTarotResult>::ifLoaded()->reading().input.BirthMonth, "March");
+}
+
+void LanguagesTest::aReadingInTheLanguage_data()
+{
+    // 5 March 1990 with both card sets: Pisces, Water, Jupiter, the High
+    // Priestess, the Hanged Man and the Knight of Cups.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("planet");
+    QTest::addColumn<QString>("suit");
+    QTest::addColumn<QString>("xmpLanguage");
+    QTest::newRow("es") << "es" << "Piscis" << "5 de marzo de 1990" << "Agua" << "Júpiter" << "Copas" << "es";
+    QTest::newRow("pt_BR") << "pt_BR" << "Peixes" << "5 de março de 1990" << "Água" << "Júpiter" << "Copas"
+                           << "pt-BR";
+    QTest::newRow("de") << "de" << "Fische" << "5. März 1990" << "Wasser" << "Jupiter" << "Kelche" << "de";
+    QTest::newRow("fr") << "fr" << "Poissons" << "5 mars 1990" << "Eau" << "Jupiter" << "Coupes" << "fr";
+}
+
+void LanguagesTest::aReadingInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, sign);
+    QFETCH(QString, date);
+    QFETCH(QString, element);
+    QFETCH(QString, planet);
+    QFETCH(QString, suit);
+    QFETCH(QString, xmpLanguage);
+    Language::install(language);
+    MessageAnswers answers;
+
+    frmAstroTarotResult* result = showReading(QStringLiteral("March"), 5, 1990, 2);
+    QVERIFY(result);
+    QCOMPARE(child<QLabel>(result, "lblSunSign")->text(), sign);
+    QCOMPARE(child<QLabel>(result, "lblDOB")->text(), date);
+    QStringList texts = textsOf(result);
+    QVERIFY2(texts.join(' ').contains(element), qPrintable(element));
+    QVERIFY2(texts.join(' ').contains(planet), qPrintable(planet));
+    // Every card, each brought to the front in turn.
+    QTest::mouseClick(child<QPushButton>(result, "cmdCardBack"), Qt::LeftButton);
+    for (std::size_t card = 0; card < modAstroTarot::ReadingCards(result->reading()).size(); ++card) {
+        QTest::mouseClick(child<QPushButton>(result, "cmdCardNext"), Qt::LeftButton);
+        texts << textsOf(result);
+    }
+    throughReportWindow(result, [&texts](frmSave* report) { texts << textsOf(report); });
+    for (const SeenMessage& message : answers.messages)
+        texts << message.text;
+    QVERIFY2(texts.join(' ').contains(suit), qPrintable(suit));
+    const QStringList english = englishWordsIn(texts);
+    QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("English left:\n") + english.join('\n')));
+
+    const QString pdf = m_folder.filePath(language + QStringLiteral(".pdf"));
+    QCOMPARE(modHelp::WriteReadingPdf(pdf, result->reading()), std::nullopt);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("Poppler's tools (poppler-utils) are missing; ./scripts/test installs them");
+    const QString text = pdfText(pdf);
+    for (const QString& expected : {sign, date, element, planet, suit})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    // The page numbers read "Page 1 of 2" in English: a text of its own.
+    const QStringList pdfEnglish = englishWordsIn(text.split('\n'));
+    QVERIFY2(pdfEnglish.isEmpty(), qPrintable(QStringLiteral("English left in the PDF:\n") + pdfEnglish.join('\n')));
+    QVERIFY2(pdfMetadata(pdf).contains(QStringLiteral("<rdf:li>%1</rdf:li>").arg(xmpLanguage)),
+             qPrintable(pdfMetadata(pdf)));
+}
+
+void LanguagesTest::everyDayGivesTheSameReading_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const Language::Choice& choice : Language::available())
+        if (choice.code != QStringLiteral("en"))
+            QTest::newRow(qPrintable(choice.code)) << choice.code;
+}
+
+// Every day of a leap year with each card set gives, through the input window
+// in the language, the reading English gives: sign, cards and pictures.
+void LanguagesTest::everyDayGivesTheSameReading()
+{
+    QFETCH(QString, language);
+    Language::install(language);
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    auto* month = child<QComboBox>(input, "cboMonth");
+    auto* day = child<QComboBox>(input, "cboDate");
+    auto* cardSet = child<QComboBox>(input, "cboTarotCards");
+    child<QLineEdit>(input, "txtName")->setText(QStringLiteral("Ada"));
+    child<QComboBox>(input, "cboYear")->setCurrentText(QStringLiteral("2000"));
+    int readings = 0;
+    for (int monthIndex = 0; monthIndex < 12; ++monthIndex) {
+        for (int dayOfMonth = 1; dayOfMonth <= 31; ++dayOfMonth) {
+            if (modAstroTarot::CheckBirthDate(dayOfMonth, monthIndex, 2000) != modAstroTarot::DateCheck::Valid)
+                continue;
+            const modAstroTarot::ReadingInput english{
+                2000, std::string(modAstroTarot::MonthName[std::size_t(monthIndex)]), std::int16_t(dayOfMonth), 0,
+                "Ada"};
+            for (std::int16_t set = 0; set < 3; ++set) {
+                month->setCurrentIndex(monthIndex);
+                day->setCurrentIndex(dayOfMonth - 1);
+                cardSet->setCurrentIndex(set);
+                modAstroTarot::ReadingInput asked = english;
+                asked.CardSetChoice = set;
+                const modAstroTarot::Reading expected = modAstroTarot::ComposeReading(asked);
+                // The window reads its lists as Calculate does.
+                QCOMPARE(month->currentData().toString().toStdString(), asked.BirthMonth);
+                const modAstroTarot::Reading shown = modAstroTarot::ComposeReading(
+                    {2000, month->currentData().toString().toStdString(),
+                     std::int16_t(day->currentText().toInt()), std::int16_t(cardSet->currentIndex()), "Ada"});
+                QCOMPARE(shown.SunSign, expected.SunSign);
+                QCOMPARE(shown.cards.MajorCardRows, expected.cards.MajorCardRows);
+                QCOMPARE(shown.cards.MinorCardRows, expected.cards.MinorCardRows);
+                QCOMPARE(shown.elementRow, expected.elementRow);
+                QCOMPARE(shown.planetRow, expected.planetRow);
+                ++readings;
+            }
+        }
+    }
+    QCOMPARE(readings, 366 * 3);
+}
+
+// A reading saved in any language is the same bytes as in English, and opens
+// as the same reading in every other language.
+void LanguagesTest::readingFilesDoNotCareForTheLanguage()
+{
+    QByteArray englishBytes;
+    const QString englishFile = m_folder.filePath(QStringLiteral("en.atr"));
+    for (const Language::Choice& choice : Language::available()) {
+        Language::install(choice.code);
+        frmAstroTarotResult* result = showReading(QStringLiteral("November"), 30, 1984, 1);
+        QVERIFY(result);
+        const QString path = m_folder.filePath(choice.code + QStringLiteral(".atr"));
+        QCOMPARE(modHelp::WriteReadingFile(path, modHelp::SavedReadingOf(result->reading().input)), std::nullopt);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (choice.code == QStringLiteral("en"))
+            englishBytes = file.readAll();
+        else
+            QCOMPARE(file.readAll(), englishBytes);
+        closeAllWindows(m_ends);
+    }
+
+    for (const Language::Choice& choice : Language::available()) {
+        Language::install(choice.code);
+        frmMain* input = openInputWindow();
+        QVERIFY(input);
+        input->OpenReadingFile(m_folder.filePath(QStringLiteral("de.atr")));
+        QTRY_VERIFY(readingShown());
+        const modAstroTarot::ReadingInput& opened = FormInstance<frmAstroTarotResult>::ifLoaded()->reading().input;
+        QCOMPARE(opened.BirthMonth, "November");
+        QCOMPARE(opened.BirthDay, 30);
+        QCOMPARE(opened.BirthYear, 1984);
+        QCOMPARE(opened.CardSetChoice, 1);
+        closeAllWindows(m_ends);
+    }
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
