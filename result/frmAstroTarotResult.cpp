@@ -112,7 +112,14 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
     QPushButton* back = AddButton(band, QStringLiteral("cmdBack"), tr("&Back"), Look::twipRect(10560, 240, 1000, 400));
     connect(save, &QPushButton::clicked, this, [this] {
         const FocusReturn focusReturn(this);
-        Look::execFitted(FormInstance<frmSave>::get());
+        // A language chosen since the report was composed let the report
+        // window go: a new one composes the report in the language chosen.
+        frmSave* report = FormInstance<frmSave>::ifLoaded();
+        if (!report) {
+            report = FormInstance<frmSave>::get();
+            report->LoadReport(m_reading);
+        }
+        Look::execFitted(report);
     });
     connect(back, &QPushButton::clicked, this, &frmAstroTarotResult::mnuBack_Click);
     // Ctrl+S beside the access key, as desktop programs save.

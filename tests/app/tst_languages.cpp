@@ -74,6 +74,7 @@ private slots:
     void cleanup();
     void theMenuListsEveryLanguage();
     void choosingALanguageRebuildsTheInputWindow();
+    void theReportWindowFollowsAChosenLanguage();
     void aReadingInTheLanguage_data();
     void aReadingInTheLanguage();
     void everyDayGivesTheSameReading_data();
@@ -137,6 +138,22 @@ void LanguagesTest::choosingALanguageRebuildsTheInputWindow()
     clickCalculate(german);
     QTRY_VERIFY(readingShown());
     QCOMPARE(FormInstance<frmAstroTarotResult>::ifLoaded()->reading().input.BirthMonth, "March");
+}
+
+// The report window, loaded hidden for the program's life, is built again in
+// a language chosen on the result window.
+void LanguagesTest::theReportWindowFollowsAChosenLanguage()
+{
+    frmAstroTarotResult* result = showReading(QStringLiteral("March"), 5, 1990, 2);
+    QVERIFY(result);
+    languageCommand(result, QStringLiteral("fr"))->trigger();
+    QString button, report;
+    throughReportWindow(result, [&](frmSave* window) {
+        button = child<QPushButton>(window, "cmdPrint")->text();
+        report = child<QTextEdit>(window, "RTB")->toPlainText();
+    });
+    QCOMPARE(button, QStringLiteral("&Imprimer"));
+    QVERIFY2(report.contains(QStringLiteral("Poissons")), qPrintable(report.left(200)));
 }
 
 void LanguagesTest::aReadingInTheLanguage_data()
