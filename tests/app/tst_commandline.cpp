@@ -1,4 +1,5 @@
-// The command line: quillora [--help] [--version] [FILE]. Help and version
+// The command line: quillora [--help] [--version] [--language CODE] [FILE].
+// Help and version
 // answer on standard output without a display; a wrong command line is
 // refused on standard error before any window; a file given is read as the
 // path it is, whatever it looks like.
@@ -17,6 +18,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answersOfTheProgram_data();
     void answersOfTheProgram();
+    void helpInTheLanguage_data();
+    void helpInTheLanguage();
     void requests_data();
     void requests();
 };
@@ -70,6 +73,9 @@ void CommandLineTest::answersOfTheProgram_data()
                                                  << "Unknown option 'bogus'.\\n\\n" + Usage;
     QTest::newRow("two files") << QStringList{"a.atr", "b.atr"} << true << 2 << nothing
                                << "Only one reading file can be opened at a time.\\n\\n" + Usage;
+    QTest::newRow("a language Quillora does not speak")
+        << QStringList{"--language", "xx"} << true << 2 << nothing
+        << "Unknown language \"xx\": choose one of en, es, pt_BR, de, fr\\.\\n\\n" + Usage;
 }
 
 void CommandLineTest::answersOfTheProgram()
@@ -94,26 +100,75 @@ void CommandLineTest::answersOfTheProgram()
     QVERIFY2(QRegularExpression(err).match(complained).hasMatch(), qPrintable(complained));
 }
 
+// The usage in the language of the run: the system's, or the one given,
+// Qt's own words with Quillora's.
+void CommandLineTest::helpInTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("helpOption");
+    QTest::newRow("the system's German") << QStringList{"--help"} << "de_DE.UTF-8" << "Aufruf: "
+                                         << "Zeigt diese Hilfe an";
+    QTest::newRow("Mexican Spanish reads Spanish") << QStringList{"--help"} << "es_MX" << "Uso: " << "Muestra esta ayuda";
+    QTest::newRow("European Portuguese reads Brazilian") << QStringList{"--help"} << "pt_PT" << "Uso: " << "Mostra esta ajuda";
+    QTest::newRow("the command line beats the system")
+        << QStringList{"--help", "--language", "fr"} << "de" << "Utilisation : " << "Affiche cette aide";
+    QTest::newRow("English asked for") << QStringList{"--language=en", "-h"} << "es" << "Usage: " << "Shows this help";
+    QTest::newRow("a language Quillora does not speak") << QStringList{"--help"} << "ja_JP" << "Usage: "
+                                                        << "Shows this help";
+}
+
+void CommandLineTest::helpInTheLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, system);
+    QFETCH(QString, opening);
+    QFETCH(QString, helpOption);
+
+    QProcess program;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("LANGUAGE"), system);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUILLORA_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(said.startsWith(opening), qPrintable(said));
+    QVERIFY2(said.contains(helpOption), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("--language <CODE>")), qPrintable(said));
+}
+
 void CommandLineTest::requests_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<CommandLine::Request>("request");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
 
     using Request = CommandLine::Request;
-    QTest::newRow("nothing") << QStringList{} << Request::OpenWindows << "";
-    QTest::newRow("a file") << QStringList{"march.atr"} << Request::OpenWindows << "march.atr";
+    QTest::newRow("nothing") << QStringList{} << Request::OpenWindows << "" << "";
+    QTest::newRow("a file") << QStringList{"march.atr"} << Request::OpenWindows << "march.atr" << "";
     QTest::newRow("a Windows path, as its file association passes it")
         << QStringList{"C:\\Users\\Ada\\My Readings\\march 1990.atr"} << Request::OpenWindows
-        << "C:\\Users\\Ada\\My Readings\\march 1990.atr";
+        << "C:\\Users\\Ada\\My Readings\\march 1990.atr" << "";
     QTest::newRow("a file named like an option, after --")
-        << QStringList{"--", "-v.atr"} << Request::OpenWindows << "-v.atr";
-    QTest::newRow("help wins over a mistake") << QStringList{"--bogus", "--help"} << Request::ShowHelp << "";
-    QTest::newRow("version wins over a mistake") << QStringList{"a", "b", "--version"} << Request::ShowVersion << "";
+        << QStringList{"--", "-v.atr"} << Request::OpenWindows << "-v.atr" << "";
+    QTest::newRow("help wins over a mistake") << QStringList{"--bogus", "--help"} << Request::ShowHelp << "" << "";
+    QTest::newRow("version wins over a mistake") << QStringList{"a", "b", "--version"} << Request::ShowVersion << "" << "";
     // Before QApplication takes it off, Qt's own option is unknown; its
     // letters h and v ask for nothing.
-    QTest::newRow("Qt's -platformtheme") << QStringList{"-platformtheme", "x"} << Request::Refuse << "";
-    QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << Request::Refuse << "";
+    QTest::newRow("Qt's -platformtheme") << QStringList{"-platformtheme", "x"} << Request::Refuse << "" << "";
+    QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << Request::Refuse << "" << "";
+    QTest::newRow("a language") << QStringList{"--language", "de"} << Request::OpenWindows << "" << "de";
+    QTest::newRow("a language and a file") << QStringList{"--language=pt_BR", "a.atr"} << Request::OpenWindows
+                                           << "a.atr" << "pt_BR";
+    QTest::newRow("a language Quillora does not speak") << QStringList{"--language", "pt"} << Request::Refuse << ""
+                                                        << "";
+    QTest::newRow("a language's code in another case") << QStringList{"--language", "DE"} << Request::Refuse << ""
+                                                       << "";
+    QTest::newRow("help in a language") << QStringList{"--language", "fr", "--help"} << Request::ShowHelp << ""
+                                        << "fr";
 }
 
 void CommandLineTest::requests()
@@ -121,10 +176,12 @@ void CommandLineTest::requests()
     QFETCH(QStringList, arguments);
     QFETCH(CommandLine::Request, request);
     QFETCH(QString, file);
+    QFETCH(QString, language);
 
     const CommandLine line = ReadCommandLine(QStringList{"quillora"} + arguments);
     QCOMPARE(line.request, request);
     QCOMPARE(line.readingFile, file);
+    QCOMPARE(line.language, language);
     QCOMPARE(line.mistake.isEmpty(), request != CommandLine::Request::Refuse);
 }
 
