@@ -128,9 +128,11 @@ void frmMain::createControls(QWidget* client)
     Label14 = AddCentredPageLink(client, QStringLiteral("Label14"), tr("Visit the most popular astrology forum"),
                                  Look::twipRect(540, 0, 4845, 195), linkFont(), Look::White,
                                  QStringLiteral("home-page"));
+    Label14->setRoom(Look::twipRect(30, 0, 5865, 225));
     Label3 = AddCentredPageLink(client, QStringLiteral("Label3"), tr("Click here to visit our web site"),
                                 Look::twipRect(720, 240, 4485, 195), linkFont(), Look::White,
                                 QStringLiteral("home-page"));
+    Label3->setRoom(Look::twipRect(30, 240, 5865, 225));
 
     CaptionLabel* introduction = AddLabel(client, QStringLiteral("Label2"), introductionText(),
                                           Look::twipRect(75, 500, 5775, 1215),
@@ -146,9 +148,10 @@ void frmMain::createControls(QWidget* client)
 
     createPersonalDetails(client);
 
-    const CaptionLabel* question =
+    CaptionLabel* question =
         AddLabel(client, QStringLiteral("Label1_2"), tr("Get the tarot card from one of the following options"),
                  Look::twipRect(480, 3840, 5040, 195), Look::verdana(8.25, Look::Bold), Look::Yellow);
+    question->setRoom(Look::twipRect(75, 3750, 5775, 315));
     cboTarotCards = addList(client, QStringLiteral("cboTarotCards"), Look::twipRect(487, 4080, 4950, 330));
     // Read out as the question above it.
     cboTarotCards->setAccessibleName(question->text());
@@ -172,14 +175,16 @@ void frmMain::createPersonalDetails(QWidget* client)
 
     const QFont regular = Look::verdana(8.25);
     AddLabel(frame, QStringLiteral("Label1_0"), tr("Name"), Look::twipRect(360, 405, 495, 195), regular,
-             Look::Yellow);
+             Look::Yellow)
+        ->setRoom(Look::twipRect(360, 345, 1395, 330));
     txtName = new QLineEdit(frame);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(Look::twipRect(1815, 360, 3450, 285));
     txtName->setFont(regular);
 
     AddLabel(frame, QStringLiteral("Label1_1"), tr("Date of Birth"), Look::twipRect(360, 855, 1095, 195),
-             regular, Look::Yellow);
+             regular, Look::Yellow)
+        ->setRoom(Look::twipRect(360, 780, 1395, 390));
     cboMonth = addList(frame, QStringLiteral("cboMonth"), Look::twipRect(1815, 810, 1400, 315));
     cboDate = addList(frame, QStringLiteral("cboDate"), Look::twipRect(3390, 810, 700, 315));
     cboYear = addList(frame, QStringLiteral("cboYear"), Look::twipRect(4260, 810, 1000, 315));
@@ -207,6 +212,7 @@ void frmMain::createBranding(QWidget* client)
     for (LinkLabel* link : {lblCobrand, lblFullBrand}) {
         link->setWordWrap(true);
         link->setAutoFillBackground(true);
+        link->setRoom(box);
     }
 }
 
@@ -239,6 +245,8 @@ void frmMain::fillLists()
         cboYear->addItem(QString::number(year));
     cboTarotCards->addItems(cardSets());
     cboTarotCards->setCurrentIndex(-1);
+    FitListToEntries(cboMonth, Look::twipRect(1815, 810, 1515, 315));
+    FitListToEntries(cboTarotCards, Look::twipRect(75, 4080, 5775, 330));
 }
 
 void frmMain::CoBrand_Randomize(double r)

@@ -7,6 +7,7 @@
 #include "ui/CaptionLabel.h"
 #include "ui/Controls.h"
 #include "ui/FocusReturn.h"
+#include "ui/LinkLabel.h"
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
@@ -45,11 +46,13 @@ void frmAbout::addCaptions()
            "hold. All rights to Quillora are held by its maker."),
         Look::twipRect(840, 390, 6405, 975), Look::verdana(8.25), Look::Yellow);
     about->setSizing(CaptionLabel::Sizing::FitFontToBox);
+    about->setRoom(Look::twipRect(840, 390, 6405, 1035));
 
     CaptionLabel* offer = AddLabel(this, QStringLiteral("Label3"), modHelp::FullBrandOffer(),
                                    Look::twipRect(120, 1800, 7125, 435), Look::verdana(8.25, Look::Bold),
                                    Look::Yellow);
     offer->setSizing(CaptionLabel::Sizing::FitFontToBox);
+    offer->setRoom(Look::twipRect(120, 1680, 7125, 555));
 }
 
 void frmAbout::addButton()
@@ -65,11 +68,13 @@ void frmAbout::addLinks()
     // Boxes of zero width: the links size themselves to their captions.
     const QFont linkFont = Look::verdana(8.25, Look::Underlined);
     AddPageLink(this, QStringLiteral("lblHomePage"), tr("Visit our web site for more astrology and tarot"),
-                Look::twipRect(3195, 1440, 0, 0), linkFont, Look::White, QStringLiteral("home-page"));
+                Look::twipRect(3195, 1440, 0, 0), linkFont, Look::White, QStringLiteral("home-page"))
+        ->setRoom(Look::twipRect(840, 1395, 6405, 300));
     // On the about box the offer leads to the fully branded edition, not to
     // the co-brand page the input window offers.
     AddPageLink(this, QStringLiteral("lblCobrand"), modHelp::FullBrandInvitation(),
-                Look::twipRect(4890, 2235, 0, 0), linkFont, Look::White, QStringLiteral("fully-branded"));
+                Look::twipRect(4890, 2235, 0, 0), linkFont, Look::White, QStringLiteral("fully-branded"))
+        ->setRoom(Look::twipRect(120, 2235, 7125, 300));
 }
 
 void frmAbout::addRule()

@@ -17,6 +17,9 @@ public:
 private:
     void addFacts();
 
+    // The facts' rows lie this far apart, in twips.
+    static constexpr int FactPitch = 320;
+
     ImageList* imgElement = nullptr;
     QLabel* picTarotElement = nullptr;
     CaptionLabel* lblTarotElementName = nullptr;

@@ -15,6 +15,7 @@ PlanetCardPage::PlanetCardPage(QWidget* parent)
     picTarotPlanet = AddPicture(frame(), QStringLiteral("picTarotPlanet"), pictureBox());
     lblTarotPlanetName = AddLabel(frame(), QStringLiteral("lblTarotPlanetName"), QString(),
                                   Look::twipRect(2520, 360, 0, 0), pageFont(Look::Bold), Look::White);
+    lblTarotPlanetName->setRoom(rowRoom(2520, 360));
     lblTarotPlanetKeywords = addParagraph(QStringLiteral("lblTarotPlanetKeywords"),
                                           Look::twipRect(2520, 720, 8775, 570), pageFont(Look::Bold), Look::White);
     lblTarotPlanetDescription = addParagraph(QStringLiteral("lblTarotPlanetDescription"),

@@ -56,6 +56,11 @@ QRect ResultPage::pictureBox()
     return Look::twipRect(240, 360, 2160, 3780);
 }
 
+QRect ResultPage::rowRoom(int left, int top, int right, int height)
+{
+    return Look::twipRect(left, top, right - left, height);
+}
+
 CaptionLabel* ResultPage::addParagraph(const QString& name, const QRect& box, const QFont& font,
                                        const QColor& color)
 {

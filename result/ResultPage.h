@@ -36,6 +36,13 @@ protected:
 
     static QFont pageFont(int style = Look::Regular);
     static QRect pictureBox();
+    // The room of a one-row text from `left` (twips) to `right`, by default
+    // the frame's inner edge: where a longer translation of it may grow, and
+    // wrap where the room is two lines high (`height`, in twips).
+    static QRect rowRoom(int left, int top, int right = FrameInnerRight, int height = TwoLines);
+    static constexpr int TwoLines = 390;
+    static constexpr int OneLine = 240;
+    static constexpr int FrameInnerRight = 11280;
 
     // Long values wrap in their box and take a smaller font rather than being cut.
     CaptionLabel* addParagraph(const QString& name, const QRect& box, const QFont& font, const QColor& color);

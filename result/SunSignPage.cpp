@@ -75,6 +75,8 @@ void SunSignPage::addProfileRows()
                                          pageFont(Look::Bold), Look::White);
         if (famous)
             heading->setSizing(CaptionLabel::Sizing::FitFontToBox);
+        else
+            heading->setRoom(rowRoom(3720, top, 5790));
         if (row >= ProfileValueRows)
             continue;
         const QString name = QStringLiteral("lblSunSignDetails_%1").arg(row);
@@ -113,6 +115,8 @@ void SunSignPage::addTraitViews()
                           Look::twipRect(5850, kRowPlaces[PositiveTraitsRow].top, 0, 0), link, Look::LightGreen);
     lblNegative = AddLink(frame(), QStringLiteral("lblNegative"), negativeClosed(),
                           Look::twipRect(5850, kRowPlaces[NegativeTraitsRow].top, 0, 0), link, Look::LightGreen);
+    lblPositive->setRoom(rowRoom(5850, kRowPlaces[PositiveTraitsRow].top));
+    lblNegative->setRoom(rowRoom(5850, kRowPlaces[NegativeTraitsRow].top));
     connect(lblPositive, &LinkLabel::clicked, this, &SunSignPage::lblPositive_Click);
     connect(lblNegative, &LinkLabel::clicked, this, &SunSignPage::lblNegative_Click);
     // Escape works from anywhere in the window, as the window's own shortcut.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
+#include <cstdlib>
 
 #include "menus/MainMenus.h"
 #include "report/frmSave.h"
@@ -24,6 +25,48 @@
 
 using namespace modAstroTarot;
 
+namespace {
+
+QFont tabFont()
+{
+    return Look::verdana(8);
+}
+
+QRect tabStripBox()
+{
+    return Look::twipRect(0, 360, 11650, 300);
+}
+
+// The strip, grown up to the link above it, for captions in two lines, which
+// sit closer to the tabs' edges.
+QRect tabStripRoom()
+{
+    return Look::twipRect(0, 255, 11650, 405);
+}
+
+// A tab as high as its caption's lines: Qt's tab bar measures one line.
+QString tabStyle(const QFont& font, int lines)
+{
+    if (lines == 1)
+        return QStringLiteral("QTabBar::tab { padding: 3px 5px; }");
+    const QFontMetrics metrics(font);
+    return QStringLiteral("QTabBar::tab { padding: 1px 4px; height: %1px; }")
+        .arg(metrics.lineSpacing() * (lines - 1) + metrics.height());
+}
+
+// A caption in two lines, broken at the space nearest its middle.
+QString inTwoLines(const QString& caption)
+{
+    const qsizetype middle = caption.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption.at(i) == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    return best < 0 ? caption : caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
+}
+
+} // namespace
+
 frmAstroTarotResult::frmAstroTarotResult(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -38,7 +81,8 @@ frmAstroTarotResult::frmAstroTarotResult(QWidget* parent)
     AddCentredPageLink(client, QStringLiteral("Label14"),
                        tr("The most popular astrology and tarot discussion forum: visit our web site"),
                        Look::twipRect(1095, 60, 9465, 195), Look::verdana(8.25, Look::Bold | Look::Underlined),
-                       Look::Yellow, QStringLiteral("home-page"));
+                       Look::Yellow, QStringLiteral("home-page"))
+        ->setRoom(Look::twipRect(60, 45, 11535, 225));
     createTabStrip(client);
     createPages(client);
     createBottomBand(client);
@@ -59,12 +103,13 @@ void frmAstroTarotResult::createTabStrip(QWidget* client)
     TS->setExpanding(false);
     TS->setDrawBase(false);
     // Four tabs side by side across the window, none behind scroll buttons.
-    TS->setFont(Look::verdana(8));
+    TS->setFont(tabFont());
+    TS->setStyleSheet(tabStyle(tabFont(), 1));
     TS->setUsesScrollButtons(false);
-    TS->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
-    TS->setGeometry(Look::twipRect(0, 360, 11650, 300));
+    TS->setGeometry(tabStripBox());
     for (const PageTitle& title : PageTitles)
         TS->addTab(toQString(ShownText(title.tab)));
+    fitTabsToStrip();
 
     // Ctrl+Tab and Ctrl+Shift+Tab (or Ctrl+PgDown, Ctrl+PgUp) page through the
     // tabs from anywhere in the window.
@@ -76,6 +121,46 @@ void frmAstroTarotResult::createTabStrip(QWidget* client)
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(-1); });
+}
+
+// Captions longer than the English share the strip: the tabs' font steps
+// down a little until all four stand side by side; where that is not enough,
+// the captions take two lines in a strip grown up into the space above it.
+void frmAstroTarotResult::fitTabsToStrip()
+{
+    // The tabs' height as the style sheet sets it, which the tab bar learns
+    // only when it is polished again.
+    const auto fits = [this](int lines) {
+        int width = 0;
+        for (int tab = 0; tab < TS->count(); ++tab)
+            width += TS->tabRect(tab).width();
+        const QFontMetrics metrics(TS->font());
+        const int height = metrics.lineSpacing() * (lines - 1) + metrics.height() + 4;
+        return width <= TS->width() && (lines == 1 || height <= TS->height());
+    };
+    const auto stepFontDownTo = [this, &fits](qreal smallest, int lines) {
+        QFont font = tabFont();
+        const auto setFont = [this, &font, lines] {
+            TS->setFont(font);
+            if (const QString style = tabStyle(font, lines); TS->styleSheet() != style)
+                TS->setStyleSheet(style);
+        };
+        setFont();
+        while (!fits(lines) && font.pointSizeF() > smallest) {
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+            setFont();
+        }
+    };
+    TS->setGeometry(tabStripBox());
+    for (int tab = 0; tab < TS->count(); ++tab)
+        TS->setTabText(tab, TS->tabText(tab).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    stepFontDownTo(7, 1);
+    if (fits(1))
+        return;
+    TS->setGeometry(tabStripRoom());
+    for (int tab = 0; tab < TS->count(); ++tab)
+        TS->setTabText(tab, inTwoLines(TS->tabText(tab)));
+    stepFontDownTo(6.5, 2);
 }
 
 void frmAstroTarotResult::createPages(QWidget* client)
@@ -107,6 +192,7 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
                                        Look::verdana(8.25, Look::Bold | Look::Underlined), Look::White,
                                        QStringLiteral("fully-branded"));
     fullBrand->setWordWrap(true);
+    fullBrand->setRoom(fullBrand->geometry());
 
     QPushButton* save = AddButton(band, QStringLiteral("cmdSave"), tr("&Save"), Look::twipRect(9480, 240, 1000, 400));
     QPushButton* back = AddButton(band, QStringLiteral("cmdBack"), tr("&Back"), Look::twipRect(10560, 240, 1000, 400));
@@ -142,6 +228,7 @@ void frmAstroTarotResult::PresentCardSet()
     if (!caption)
         return;
     TS->setTabText(1, toQString(ShownText(*caption)));
+    fitTabsToStrip();
     m_cardPage->showCardButtons(HasSeveralCards(m_reading));
 }
 

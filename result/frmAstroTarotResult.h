@@ -45,6 +45,7 @@ private:
     void createPages(QWidget* client);
     void createBottomBand(QWidget* client);
     void bringPageToFront(int page);
+    void fitTabsToStrip();
 
     modAstroTarot::Reading m_reading;
 

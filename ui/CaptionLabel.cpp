@@ -1,5 +1,8 @@
 #include "ui/CaptionLabel.h"
 
+#include <QScopedValueRollback>
+#include <algorithm>
+
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
 {
@@ -31,6 +34,17 @@ void CaptionLabel::setSizing(Sizing sizing)
     applySizing();
 }
 
+void CaptionLabel::setRoom(const QRect& room)
+{
+    m_room = room;
+    m_designBox = geometry();
+    m_designWordWrap = wordWrap();
+    m_designAlignment = alignment();
+    if (m_designPointSize == 0)
+        m_designPointSize = font().pointSizeF();
+    applySizing();
+}
+
 void CaptionLabel::holdSizing(bool held)
 {
     m_sizingHeld = held;
@@ -41,15 +55,19 @@ void CaptionLabel::holdSizing(bool held)
 void CaptionLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    if (m_sizing == Sizing::FitFontToBox)
+    if (m_sizing == Sizing::FitFontToBox && !m_fittingIntoRoom)
         applySizing();
 }
 
 void CaptionLabel::applySizing()
 {
-    m_sizingPending = m_sizingHeld && m_sizing != Sizing::Fixed;
+    m_sizingPending = m_sizingHeld && (m_sizing != Sizing::Fixed || !m_room.isNull());
     if (m_sizingPending)
         return;
+    if (!m_room.isNull()) {
+        fitIntoRoom();
+        return;
+    }
     switch (m_sizing) {
     case Sizing::Fixed:
         break;
@@ -108,6 +126,71 @@ void CaptionLabel::fitFontToBox()
         setFont(fitted);
     }
     fittedSizes->insert(key, fitted.pointSizeF());
+}
+
+// The design first, then, only when the caption does not fit it, the room.
+void CaptionLabel::fitIntoRoom()
+{
+    const QScopedValueRollback fitting(m_fittingIntoRoom, true);
+    QFont designFont = font();
+    designFont.setPointSizeF(m_designPointSize);
+    setFont(designFont);
+    setWordWrap(m_designWordWrap);
+    setAlignment(m_designAlignment);
+    switch (m_sizing) {
+    case Sizing::Fixed:
+        setGeometry(m_designBox);
+        break;
+    case Sizing::ToText:
+        move(m_designBox.topLeft());
+        sizeToText();
+        break;
+    case Sizing::FitFontToBox:
+        setGeometry(m_designBox);
+        fitFontToBox();
+        break;
+    }
+    if (fitsItsBox())
+        return;
+    setFont(designFont);
+    if (!m_designWordWrap) {
+        setWordWrap(false);
+        const QSize oneLine = sizeHint();
+        if (oneLine.width() <= m_room.width() && oneLine.height() <= m_room.height()) {
+            setGeometry(oneLineInRoom(oneLine));
+            return;
+        }
+    }
+    // Wrapped lines start at the room's top, level with the row beside them.
+    setWordWrap(true);
+    setAlignment((m_designAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    setGeometry(m_room);
+    fitFontToBox();
+}
+
+bool CaptionLabel::fitsItsBox() const
+{
+    if (!m_room.contains(geometry()))
+        return false;
+    if (wordWrap())
+        return heightForWidth(width()) <= height();
+    const QSize needed = sizeHint();
+    return needed.width() <= width() && needed.height() <= height();
+}
+
+// A box of `size` where the design box was, as far into the room as it must
+// go: a centred caption grows both ways, a right-aligned one leftwards, any
+// other rightwards.
+QRect CaptionLabel::oneLineInRoom(QSize size) const
+{
+    QRect box(m_designBox.topLeft(), size);
+    if (alignment() & Qt::AlignHCenter)
+        box.moveCenter(QPoint(m_designBox.center().x(), box.center().y()));
+    else if (alignment() & Qt::AlignRight)
+        box.moveRight(m_designBox.right());
+    box.moveLeft(std::clamp(box.left(), m_room.left(), m_room.right() + 1 - box.width()));
+    box.moveTop(std::clamp(box.top(), m_room.top(), m_room.bottom() + 1 - box.height()));
+    return box;
 }
 
 QString CaptionLabel::shownText(const QString& caption)

@@ -23,6 +23,13 @@ public:
     };
     void setSizing(Sizing sizing);
 
+    // The space, in the parent's coordinates, the label may take when its
+    // caption does not fit as designed (a translation runs longer than the
+    // English): it grows into the room from its own box, on one line when one
+    // line fits, else with its lines wrapped and its font stepped down, not
+    // below a readable size. A caption that fits keeps the design.
+    void setRoom(const QRect& room);
+
     // While held, a label that sizes itself to its text, or its font to its
     // box, waits to do so until the hold ends: both lay the whole text out,
     // which a label nobody can see yet need not pay for yet.
@@ -55,10 +62,18 @@ private:
     void applySizing();
     void sizeToText();
     void fitFontToBox();
+    void fitIntoRoom();
+    bool fitsItsBox() const;
+    QRect oneLineInRoom(QSize size) const;
 
     QString m_caption;
     Sizing m_sizing = Sizing::Fixed;
     qreal m_designPointSize = 0;
     bool m_sizingHeld = false;
     bool m_sizingPending = false;
+    QRect m_room;
+    QRect m_designBox;
+    bool m_designWordWrap = false;
+    Qt::Alignment m_designAlignment;
+    bool m_fittingIntoRoom = false;
 };

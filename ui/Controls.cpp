@@ -1,6 +1,9 @@
 #include "ui/Controls.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
@@ -43,6 +46,40 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     button->setObjectName(name);
     button->setGeometry(box);
     return button;
+}
+
+namespace {
+
+// How much wider the list's text field must be for its longest entry.
+int entriesShortBy(const QComboBox* list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const int field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    return longest - field;
+}
+
+} // namespace
+
+void FitListToEntries(QComboBox* list, const QRect& room)
+{
+    const int short_ = entriesShortBy(list);
+    if (short_ <= 0)
+        return;
+    QRect box = list->geometry();
+    box.setWidth(std::min(box.width() + short_, room.width()));
+    box.moveLeft(std::clamp(box.left(), room.left(), room.right() + 1 - box.width()));
+    list->setGeometry(box);
+    constexpr qreal smallestPointSize = 6.5;
+    QFont font = list->font();
+    while (entriesShortBy(list) > 0 && font.pointSizeF() > smallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        list->setFont(font);
+    }
 }
 
 QLabel* AddPicture(QWidget* parent, const QString& name, const QRect& box)

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -21,6 +22,12 @@ LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption,
                    const QFont& font, const QColor& color);
 
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, const QRect& box);
+
+// Makes a drop-down list show its longest entry whole, as a longer
+// translation may need: it widens into `room` (in its parent's coordinates),
+// then steps its font down, not below a readable size. A list whose entries
+// fit keeps its box and font.
+void FitListToEntries(QComboBox* list, const QRect& room);
 
 // A picture box.
 QLabel* AddPicture(QWidget* parent, const QString& name, const QRect& box);

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/Startup.h"
@@ -14,6 +13,7 @@
 #include "menus/frmAbout.h"
 #include "support/MessageAnswers.h"
 #include "support/ReadingDriver.h"
+#include "support/TemplateTexts.h"
 #include "support/WindowTexts.h"
 #include "ui/Language.h"
 #include "ui/Text.h"
@@ -28,20 +28,8 @@ const QString Closing = QStringLiteral("\u27e7");
 class MarkingTranslator : public QTranslator {
 public:
     explicit MarkingTranslator(const QString& templatePath)
+        : m_texts(templateTexts(templatePath))
     {
-        QFile file(templatePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QXmlStreamReader xml(&file);
-        QString context;
-        while (xml.readNextStartElement() || !xml.atEnd()) {
-            if (xml.isStartElement() && xml.name() == u"name")
-                context = xml.readElementText();
-            else if (xml.isStartElement() && xml.name() == u"source")
-                m_texts.insert(context + QLatin1Char('\x1f') + sourceText(xml));
-            else
-                xml.readNext();
-        }
     }
 
     bool isEmpty() const override { return m_texts.isEmpty(); }
@@ -49,30 +37,14 @@ public:
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
         const QString text = QString::fromUtf8(sourceText);
-        if (!m_texts.contains(QString::fromUtf8(context) + QLatin1Char('\x1f') + text))
+        if (!m_texts.contains(templateKey(QString::fromUtf8(context), text)))
             return {};
         // Each line marked, so that a paragraph of a longer text reads as marked.
-        static const QRegularExpression lineBreak(QStringLiteral("(\r?\n)"));
+        static const QRegularExpression lineBreak(QStringLiteral("(\\r?\\n)"));
         return Opening + QString(text).replace(lineBreak, Closing + QStringLiteral("\\1") + Opening) + Closing;
     }
 
 private:
-    // The text of a <source>, where lupdate writes a carriage return as
-    // <byte value="xd"/>.
-    static QString sourceText(QXmlStreamReader& xml)
-    {
-        QString text;
-        while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"source") {
-            if (xml.isCharacters())
-                text += xml.text();
-            else if (xml.isStartElement() && xml.name() == u"byte")
-                text += QChar(xml.attributes().value(QStringLiteral("value")).toString().remove(0, 1).toInt(nullptr, 16));
-            if (xml.atEnd())
-                break;
-        }
-        return text;
-    }
-
     QSet<QString> m_texts;
 };
 

@@ -5,15 +5,21 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include "app/Startup.h"
 #include "menus/frmAbout.h"
 #include "support/DarkPalette.h"
 #include "support/ReadingDriver.h"
+#include "ui/Language.h"
 
 class Screenshots : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Look::installLook(); }
+    void initTestCase()
+    {
+        Look::installLook();
+        TranslateKnowledgeTexts();
+    }
     void takeThem();
 
 private:
@@ -50,10 +56,26 @@ void Screenshots::takeThem()
     // The report window built anew on a dark desktop scheme.
     closeAllWindows(m_ends);
     delete FormInstance<frmSave>::ifLoaded();
-    const auto restoreScheme = qScopeGuard([scheme = QApplication::palette()] { QApplication::setPalette(scheme); });
-    QApplication::setPalette(darkPalette());
-    QVERIFY(showReading("March", 5, 1990, 2));
-    saveReportWindow("/report-window-dark.png");
+    {
+        const auto restoreScheme =
+            qScopeGuard([scheme = QApplication::palette()] { QApplication::setPalette(scheme); });
+        QApplication::setPalette(darkPalette());
+        QVERIFY(showReading("March", 5, 1990, 2));
+        saveReportWindow("/report-window-dark.png");
+        closeAllWindows(m_ends);
+        delete FormInstance<frmSave>::ifLoaded();
+    }
+
+    // The result window in each language.
+    for (const Language::Choice& choice : Language::available()) {
+        if (choice.code == QStringLiteral("en"))
+            continue;
+        closeAllWindows(m_ends);
+        Language::install(choice.code);
+        frmAstroTarotResult* shown = showReading("March", 5, 1990, 2);
+        QVERIFY(shown);
+        shown->grab().save(QStringLiteral("%1/result-window-%2.png").arg(folder, choice.code));
+    }
 }
 
 QTEST_MAIN(Screenshots)
