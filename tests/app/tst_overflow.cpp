@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTranslator>
 #include <QtTest>
 #include <cmath>
 
@@ -45,25 +44,6 @@ QString lengthened(const QString& text)
     }
     return result;
 }
-
-class LengtheningTranslator : public QTranslator {
-public:
-    explicit LengtheningTranslator(const QString& templatePath)
-        : m_texts(templateTexts(templatePath))
-    {
-    }
-
-    bool isEmpty() const override { return m_texts.isEmpty(); }
-
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        const QString text = QString::fromUtf8(sourceText);
-        return m_texts.contains(templateKey(QString::fromUtf8(context), text)) ? lengthened(text) : QString();
-    }
-
-private:
-    QSet<QString> m_texts;
-};
 
 QString withoutMnemonic(QString text)
 {
@@ -222,7 +202,7 @@ void OverflowTest::nothingClipped_data()
 void OverflowTest::nothingClipped()
 {
     QFETCH(QString, language);
-    LengtheningTranslator lengthening(QStringLiteral(":/translations/quillora.ts"));
+    TemplateTranslator lengthening(QStringLiteral(":/translations/quillora.ts"), lengthened);
     if (language.isEmpty())
         QCoreApplication::installTranslator(&lengthening);
     else

@@ -23,30 +23,13 @@ namespace {
 const QString Opening = QStringLiteral("\u27e6");
 const QString Closing = QStringLiteral("\u27e7");
 
-// Translates every text of the template to itself between brackets; any other
-// text stays untranslated.
-class MarkingTranslator : public QTranslator {
-public:
-    explicit MarkingTranslator(const QString& templatePath)
-        : m_texts(templateTexts(templatePath))
-    {
-    }
-
-    bool isEmpty() const override { return m_texts.isEmpty(); }
-
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        const QString text = QString::fromUtf8(sourceText);
-        if (!m_texts.contains(templateKey(QString::fromUtf8(context), text)))
-            return {};
-        // Each line marked, so that a paragraph of a longer text reads as marked.
-        static const QRegularExpression lineBreak(QStringLiteral("(\\r?\\n)"));
-        return Opening + QString(text).replace(lineBreak, Closing + QStringLiteral("\\1") + Opening) + Closing;
-    }
-
-private:
-    QSet<QString> m_texts;
-};
+// A text of the template between brackets, each line marked, so that a
+// paragraph of a longer text reads as marked.
+QString marked(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("(\\r?\\n)"));
+    return Opening + QString(text).replace(lineBreak, Closing + QStringLiteral("\\1") + Opening) + Closing;
+}
 
 bool isLanguageName(const QString& text)
 {
@@ -91,7 +74,7 @@ private slots:
     void everyWindowTextIsTranslatable();
 
 private:
-    MarkingTranslator m_translator{QStringLiteral(":/translations/quillora.ts")};
+    TemplateTranslator m_translator{QStringLiteral(":/translations/quillora.ts"), marked};
 };
 
 void WindowTextsTest::initTestCase()

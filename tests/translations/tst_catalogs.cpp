@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "support/TemplateTexts.h"
+
 namespace {
 
 struct Message {
@@ -17,20 +19,6 @@ struct Message {
     QString translation;
     bool finished = false;
 };
-
-// The text of a <source> or <translation>, where lupdate writes a carriage
-// return as <byte value="xd"/>.
-QString elementText(QXmlStreamReader& xml, QStringView element)
-{
-    QString text;
-    while (!xml.atEnd() && (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != element)) {
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == u"byte")
-            text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toInt(nullptr, 16));
-    }
-    return text;
-}
 
 QList<Message> readCatalog(const QString& path)
 {
@@ -48,11 +36,11 @@ QList<Message> readCatalog(const QString& path)
         } else if (xml.name() == u"message") {
             messages.append({context, {}, {}, false});
         } else if (xml.name() == u"source") {
-            messages.last().source = elementText(xml, u"source");
+            messages.last().source = catalogText(xml, u"source");
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
             messages.last().finished = type.isEmpty();
-            messages.last().translation = elementText(xml, u"translation");
+            messages.last().translation = catalogText(xml, u"translation");
         }
     }
     return messages;
