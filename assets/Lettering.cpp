@@ -112,13 +112,14 @@ QString translated(const Text& text)
 // own lettering was set.
 constexpr qreal FontPixels = 100;
 
+// Kept until the process ends, never destroyed after the application object.
 const QRawFont& letteringFont()
 {
-    static const QRawFont font = [] {
+    static const QRawFont* const font = [] {
         QFile file(QStringLiteral(":/lettering/DejaVuSerifCondensed-Bold.ttf"));
-        return file.open(QIODevice::ReadOnly) ? QRawFont(file.readAll(), FontPixels) : QRawFont();
+        return new QRawFont(file.open(QIODevice::ReadOnly) ? QRawFont(file.readAll(), FontPixels) : QRawFont());
     }();
-    return font;
+    return *font;
 }
 
 // One line of lettering, in the picture's own units.
