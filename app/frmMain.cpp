@@ -82,14 +82,14 @@ void selectEntry(QComboBox* list, const QString& text, Qt::ItemDataRole role = Q
 }
 
 // The one reading file a drag carries: a single file of this machine whose
-// name ends in ".atr". Empty for anything else.
+// name Open takes for a reading file. Empty for anything else.
 QString droppedReadingFile(const QMimeData* data)
 {
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
     const QString path = urls.first().toLocalFile();
-    return path.endsWith(QLatin1String(".atr"), Qt::CaseSensitive) ? path : QString();
+    return modHelp::HasReadingFileName(path) ? path : QString();
 }
 
 } // namespace

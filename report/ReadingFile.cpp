@@ -47,7 +47,7 @@ QString whyUnreadable(const QString& path)
 // What Open does with the file chosen.
 std::optional<SavedReading> readChosenReadingFile(QWidget* parent, const QString& path)
 {
-    if (!path.endsWith(QLatin1String("atr"), Qt::CaseSensitive)) {
+    if (!HasReadingFileName(path)) {
         Messages::refuse(parent, Texts::tr("Please Check The File."));
         return std::nullopt;
     }
@@ -98,7 +98,7 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
     const QStringList types = {Texts::tr("Rich Text Format (*.atr)"), Texts::tr("PDF document (*.pdf)")};
     const QString& pdfType = types[int(SaveType::Pdf)];
     const auto suffixOf = [&pdfType](const QString& type) {
-        return type == pdfType ? QStringLiteral("pdf") : QStringLiteral("atr");
+        return type == pdfType ? QStringLiteral("pdf") : ReadingFileSuffix;
     };
     dialog.setNameFilters(types);
     dialog.selectNameFilter(types[int(chosen)]);
@@ -124,7 +124,7 @@ std::optional<SavedReading> AskForSavedReading(QWidget* parent)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(Texts::tr("Astrology Tarot (*.atr)"));
-    dialog.setDefaultSuffix(QStringLiteral("atr"));
+    dialog.setDefaultSuffix(ReadingFileSuffix);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return readChosenReadingFile(parent, dialog.selectedFiles().value(0));

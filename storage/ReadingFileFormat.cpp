@@ -7,6 +7,16 @@
 
 namespace modHelp {
 
+bool HasReadingFileName(const QString& path)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+    return path.endsWith(ReadingFileSuffix, sensitivity);
+}
+
 namespace {
 
 constexpr int LineCount = 4;

@@ -17,6 +17,15 @@ struct SavedReading {
     friend bool operator==(const SavedReading&, const SavedReading&) = default;
 };
 
+// The reading files' suffix, without its dot.
+inline const QString ReadingFileSuffix = QStringLiteral("atr");
+
+// True for a name Open takes for a reading file: one that ends in the
+// suffix's three letters. Windows, whose file types (and so the Open
+// dialog's filter and the files handed over by the desktop) match names in
+// any case, takes "JUNE.ATR" too; Linux only the lower case.
+bool HasReadingFileName(const QString& path);
+
 // A reading file is a few dozen bytes; more is never looked at.
 constexpr qint64 ReadingFileReadLimit = 4096;
 

@@ -68,6 +68,12 @@ private slots:
     void cancellingTheOpenGivesNothing();
     void refusesOtherEndings_data();
     void refusesOtherEndings();
+    void readingFileNames_data();
+    void readingFileNames();
+#ifdef Q_OS_WIN
+    void opensCapitalEndingsOnWindows_data();
+    void opensCapitalEndingsOnWindows();
+#endif
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -399,6 +405,59 @@ void ReadingFileTest::refusesOtherEndings()
     QCOMPARE(said.title, "Quillora");
     QCOMPARE(said.text, "Please Check The File.");
 }
+
+// The one rule for a reading file's name, which Open, a drop and the command
+// line follow: Open's own, the last three letters; in any case on Windows,
+// whose file types match names so.
+void ReadingFileTest::readingFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("onLinux");
+    QTest::addColumn<bool>("onWindows");
+    QTest::newRow("june.atr") << "june.atr" << true << true;
+    QTest::newRow("capitals") << "JUNE.ATR" << false << true;
+    QTest::newRow("mixed case") << "June.Atr" << false << true;
+    QTest::newRow("a folder's capitals only") << "C:/Readings/june.atr" << true << true;
+    QTest::newRow("no dot: Open's rule is the letters") << "juneatr" << true << true;
+    QTest::newRow("a PDF") << "june.pdf" << false << false;
+    QTest::newRow("atr not at the end") << "june.atr.pdf" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void ReadingFileTest::readingFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, onLinux);
+    QFETCH(bool, onWindows);
+#ifdef Q_OS_WIN
+    QCOMPARE(HasReadingFileName(name), onWindows);
+#else
+    QCOMPARE(HasReadingFileName(name), onLinux);
+#endif
+}
+
+#ifdef Q_OS_WIN
+void ReadingFileTest::opensCapitalEndingsOnWindows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("capitals") << "JUNE.ATR";
+    QTest::newRow("mixed case") << "June.Atr";
+}
+
+// A reading file the Open dialog's *.atr filter lists opens, whatever the
+// case of its name.
+void ReadingFileTest::opensCapitalEndingsOnWindows()
+{
+    QFETCH(QString, name);
+
+    writeBytes(path(name), MarchFile);
+    FileDialogAnswers answers;
+    answers.typeFileName(m_dir->path(), name);
+
+    QCOMPARE(AskForSavedReading(nullptr), std::optional<SavedReading>(March));
+    QVERIFY(answers.messages.isEmpty());
+}
+#endif
 
 QTEST_MAIN(ReadingFileTest)
 #include "tst_readingfile.moc"
