@@ -42,6 +42,40 @@ struct Options {
     }
 };
 
+// Qt's own options, which QApplication takes off the command line as it
+// opens the display: left out here, so that the rest is read the same before
+// any display is needed as after.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    static const QStringList withValue = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "session", "display", "geometry", "name", "title", "visual", "style", "stylesheet",
+        "dialogs", "fontengine"};
+    static const QStringList flags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            kept.append(arguments.mid(i));
+            break;
+        }
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept.append(argument);
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        if (flags.contains(name) || name.startsWith(QLatin1String("qmljsdebugger")))
+            continue;
+        if (withValue.contains(name)) {
+            if (!argument.contains(QLatin1Char('=')))
+                ++i; // and its value
+            continue;
+        }
+        kept.append(argument);
+    }
+    return kept;
+}
+
 // Names the program as it was started, so it needs the application object.
 QString usage()
 {
@@ -53,12 +87,18 @@ void print(std::FILE* stream, const QString& text)
     std::fputs(qUtf8Printable(text), stream);
 }
 
+// Tells what is wrong with the command line, and the usage, on standard error.
+void explainMistake(const CommandLine& commandLine)
+{
+    print(stderr, commandLine.mistake + QStringLiteral("\n\n") + usage());
+}
+
 } // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments)
 {
     Options options;
-    const bool understood = options.parser.parse(arguments);
+    const bool understood = options.parser.parse(withoutQtOptions(arguments));
     const QString asked = options.parser.value(options.language);
     const QString language = Language::isAvailable(asked) ? asked : QString();
     if (options.parser.isSet(options.help))
@@ -80,9 +120,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 
 std::optional<int> AnswerWithoutWindows(int& argc, char* argv[])
 {
-    // Only --help and --version are looked for here, where any encoding
-    // serves; the file's name is read later from QApplication, which decodes
-    // it as the system does.
+    // Every command line that needs no window is answered here, where any
+    // encoding serves; the file's name is read later from QApplication, which
+    // decodes it as the system does.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -99,14 +139,14 @@ std::optional<int> AnswerWithoutWindows(int& argc, char* argv[])
         print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
                           + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return 0;
+    case CommandLine::Request::Refuse: {
+        const QCoreApplication core(argc, argv);
+        Language::install(Language::forRun(commandLine.language));
+        explainMistake(ReadCommandLine(arguments));
+        return CommandLineMistakeStatus;
+    }
     case CommandLine::Request::OpenWindows:
-    case CommandLine::Request::Refuse:
         break;
     }
     return std::nullopt;
-}
-
-void ExplainMistake(const CommandLine& commandLine)
-{
-    print(stderr, commandLine.mistake + QStringLiteral("\n\n") + usage());
 }

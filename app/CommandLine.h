@@ -14,19 +14,17 @@ struct CommandLine {
     QString language;    // a code Quillora speaks, given with --language; empty when none is
 };
 
-// Reads `arguments`, the program's name first. --help and --version win over
-// any mistake: they are asked for before QApplication has taken Qt's own
-// options (-platform, -style) off the command line, and those would
-// otherwise count as unknown.
+// Reads `arguments`, the program's name first, leaving Qt's own options
+// (-platform, -style) to Qt: read before QApplication has taken them off, it
+// gives what it gives after. --help and --version win over any mistake.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 // The exit status of a command line that is refused.
 constexpr int CommandLineMistakeStatus = 2;
 
-// Answers --help (in the language of the run) and --version on standard
-// output, before anything needs a display; the status to end with. Nothing when the command line asks for
-// the windows.
+// Answers every command line that needs no window, before anything needs a
+// display: --help (in the language of the run) and --version on standard
+// output, a refused one, with what is wrong and the usage, on standard
+// error. The status to end with; nothing when the command line asks for the
+// windows.
 std::optional<int> AnswerWithoutWindows(int& argc, char* argv[]);
-
-// Tells what is wrong with the command line, and the usage, on standard error.
-void ExplainMistake(const CommandLine& commandLine);

@@ -18,12 +18,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
-    // Before any text is shown, a refusal's among them.
     Language::install(Language::forRun(commandLine.language));
-    if (commandLine.request == CommandLine::Request::Refuse) {
-        ExplainMistake(commandLine);
-        return CommandLineMistakeStatus;
-    }
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORA_APP_ID));
     // Hand-overs between the two main windows close one as the other opens;
     // only QuitApplication ends the program.

@@ -1,8 +1,7 @@
 // The command line: quillora [--help] [--version] [--language CODE] [FILE].
-// Help and version
-// answer on standard output without a display; a wrong command line is
-// refused on standard error before any window; a file given is read as the
-// path it is, whatever it looks like.
+// Help and version answer on standard output, a wrong command line is
+// refused on standard error, each without a display; a file given is read as
+// the path it is, whatever it looks like.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -67,14 +66,18 @@ void CommandLineTest::answersOfTheProgram_data()
     QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "^" + Usage << nothing;
     QTest::newRow("--help beside a file and Qt's -platform")
         << QStringList{"-platform", "xcb", "reading.atr", "--help"} << false << 0 << "^" + Usage << nothing;
-    QTest::newRow("an unknown option") << QStringList{"--bogus"} << true << 2 << nothing
+    // A refusal needs no display either.
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << false << 2 << nothing
                                        << "Unknown option 'bogus'.\\n\\n" + Usage;
-    QTest::newRow("an unknown single-dash word") << QStringList{"-bogus"} << true << 2 << nothing
+    QTest::newRow("an unknown single-dash word") << QStringList{"-bogus"} << false << 2 << nothing
                                                  << "Unknown option 'bogus'.\\n\\n" + Usage;
-    QTest::newRow("two files") << QStringList{"a.atr", "b.atr"} << true << 2 << nothing
+    QTest::newRow("an unknown option beside Qt's own")
+        << QStringList{"-style", "fusion", "-reverse", "--bogus"} << false << 2 << nothing
+        << "Unknown option 'bogus'.\\n\\n" + Usage;
+    QTest::newRow("two files") << QStringList{"a.atr", "b.atr"} << false << 2 << nothing
                                << "Only one reading file can be opened at a time.\\n\\n" + Usage;
     QTest::newRow("a language Quillora does not speak")
-        << QStringList{"--language", "xx"} << true << 2 << nothing
+        << QStringList{"--language", "xx"} << false << 2 << nothing
         << "Unknown language \"xx\": choose one of en, es, pt_BR, de, fr\\.\\n\\n" + Usage;
 }
 
@@ -156,10 +159,15 @@ void CommandLineTest::requests_data()
         << QStringList{"--", "-v.atr"} << Request::OpenWindows << "-v.atr" << "";
     QTest::newRow("help wins over a mistake") << QStringList{"--bogus", "--help"} << Request::ShowHelp << "" << "";
     QTest::newRow("version wins over a mistake") << QStringList{"a", "b", "--version"} << Request::ShowVersion << "" << "";
-    // Before QApplication takes it off, Qt's own option is unknown; its
-    // letters h and v ask for nothing.
-    QTest::newRow("Qt's -platformtheme") << QStringList{"-platformtheme", "x"} << Request::Refuse << "" << "";
-    QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << Request::Refuse << "" << "";
+    // Qt's own options are Qt's, read before or after QApplication takes them
+    // off; the letters h and v of -platformtheme ask for nothing.
+    QTest::newRow("Qt's -platformtheme") << QStringList{"-platformtheme", "x"} << Request::OpenWindows << "" << "";
+    QTest::newRow("Qt's -reverse and a file") << QStringList{"-reverse", "a.atr"} << Request::OpenWindows << "a.atr"
+                                              << "";
+    QTest::newRow("Qt's -style=, its --platform") << QStringList{"-style=fusion", "--platform", "xcb", "a.atr"}
+                                                   << Request::OpenWindows << "a.atr" << "";
+    QTest::newRow("a file named like Qt's option, after --")
+        << QStringList{"--", "-reverse"} << Request::OpenWindows << "-reverse" << "";
     QTest::newRow("a language") << QStringList{"--language", "de"} << Request::OpenWindows << "" << "de";
     QTest::newRow("a language and a file") << QStringList{"--language=pt_BR", "a.atr"} << Request::OpenWindows
                                            << "a.atr" << "pt_BR";
