@@ -1,7 +1,7 @@
 // Quillora in each language through its real windows: the language menu, a
-// whole reading (result window, report window, PDF) with no English left,
-// the same signs, cards and pictures on every day, and reading files that
-// do not care which language saved or opens them.
+// whole reading (result window, report window, printout, PDF) with no English
+// left, the same signs, cards and pictures on every day, and reading files
+// that do not care which language saved or opens them.
 #include <QActionGroup>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +13,7 @@
 #include "knowledge/Presentation.h"
 #include "report/ReadingFile.h"
 #include "report/ReadingPdf.h"
+#include "report/ReportPrinter.h"
 #include "support/MessageAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/WindowTexts.h"
@@ -199,10 +200,23 @@ void LanguagesTest::aReadingInTheLanguage()
         QTest::mouseClick(child<QPushButton>(result, "cmdCardNext"), Qt::LeftButton);
         texts << textsOf(result);
     }
-    throughReportWindow(result, [&texts](frmSave* report) { texts << textsOf(report); });
+    // The report printed, as a PDF file in place of the default printer.
+    const QString printed = m_folder.filePath(language + QStringLiteral("-printed.pdf"));
+    SetPrinterSource([printed] {
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return printer;
+    });
+    const auto defaultPrinter = qScopeGuard([] { SetPrinterSource({}); });
+    throughReportWindow(result, [&texts](frmSave* report) {
+        texts << textsOf(report);
+        QTest::mouseClick(child<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+    });
     for (const SeenMessage& message : answers.messages)
         texts << message.text;
     QVERIFY2(texts.join(' ').contains(suit), qPrintable(suit));
+    QVERIFY(QFileInfo(printed).size() > 0);
     const QStringList english = englishWordsIn(texts);
     QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("English left:\n") + english.join('\n')));
 
@@ -213,6 +227,11 @@ void LanguagesTest::aReadingInTheLanguage()
     const QString text = pdfText(pdf);
     for (const QString& expected : {sign, date, element, planet, suit})
         QVERIFY2(text.contains(expected), qPrintable(expected));
+    const QString printedText = pdfText(printed);
+    QVERIFY2(printedText.contains(sign), qPrintable(printedText.left(300)));
+    const QStringList printedEnglish = englishWordsIn(printedText.split('\n'));
+    QVERIFY2(printedEnglish.isEmpty(), qPrintable(QStringLiteral("English left in the printout:\n")
+                                                  + printedEnglish.join('\n')));
     // The page numbers read "Page 1 of 2" in English: a text of its own.
     const QStringList pdfEnglish = englishWordsIn(text.split('\n'));
     QVERIFY2(pdfEnglish.isEmpty(), qPrintable(QStringLiteral("English left in the PDF:\n") + pdfEnglish.join('\n')));
