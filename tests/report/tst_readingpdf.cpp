@@ -128,6 +128,16 @@ QString missingInOrder(const QString& haystack, const QStringList& texts)
     return {};
 }
 
+// Reading a PDF back takes Poppler's tools and qpdf, which a Windows run
+// under Wine has not: only the cases that read one back are skipped there.
+bool pdfToolsPresent()
+{
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty() && !QStandardPaths::findExecutable("qpdf").isEmpty();
+}
+#define SKIP_WITHOUT_PDF_TOOLS()                                                                                   \
+    if (!pdfToolsPresent())                                                                                         \
+    QSKIP("Poppler's tools (poppler-utils) or qpdf are missing; ./scripts/test installs them")
+
 QString paperName(QPageSize::PageSizeId paper)
 {
     return paper == QPageSize::Letter ? "letter" : "A4";
@@ -172,8 +182,6 @@ private:
 
 void ReadingPdfTest::init()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("qpdf").isEmpty())
-        QSKIP("Poppler's tools (poppler-utils) or qpdf are missing; ./scripts/test installs them");
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_window = std::make_unique<frmSave>();
@@ -217,6 +225,7 @@ void ReadingPdfTest::savedFromTheReportWindow_data()
 
 void ReadingPdfTest::savedFromTheReportWindow()
 {
+    SKIP_WITHOUT_PDF_TOOLS();
     QFETCH(int, cardSet);
     QFETCH(QLocale, locale);
     QFETCH(QPageSize::PageSizeId, paper);
@@ -360,6 +369,7 @@ void ReadingPdfTest::noHeadingEndsAPage_data()
 
 void ReadingPdfTest::noHeadingEndsAPage()
 {
+    SKIP_WITHOUT_PDF_TOOLS();
     QFETCH(QString, month);
     QFETCH(int, cardSet);
     QFETCH(QPageSize::PageSizeId, paper);
@@ -392,6 +402,7 @@ void ReadingPdfTest::namesInAnyScript_data()
 
 void ReadingPdfTest::namesInAnyScript()
 {
+    SKIP_WITHOUT_PDF_TOOLS();
     QFETCH(QString, name);
 
     const Reading reading = cancer(MajorOnly, name.toStdString());
@@ -438,6 +449,7 @@ void ReadingPdfTest::paperFollowsThePrinterOrTheLocale()
 // or with QUILLORA_SCREENSHOTS set, in that folder (scripts/screenshots).
 void ReadingPdfTest::screenshot()
 {
+    SKIP_WITHOUT_PDF_TOOLS();
     const QString folder = qEnvironmentVariable("QUILLORA_SCREENSHOTS", QStringLiteral(PDF_OUTPUT));
     QVERIFY(QDir().mkpath(folder));
     const ReadingPdf pdf(cancer(MajorAndMinor), QPageSize(QPageSize::A4));
