@@ -1,10 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <cstdio>
+#include <memory>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "ui/Language.h"
+#include "ui/Messages.h"
 
 namespace {
 
@@ -82,15 +87,51 @@ QString usage()
     return Options().parser.helpText();
 }
 
-void print(std::FILE* stream, const QString& text)
+// True when what the program prints reaches a console or a file. A program
+// of Windows' GUI subsystem has no console of its own: started from one, it
+// writes to the console it was started from.
+bool printsToConsole()
 {
-    std::fputs(qUtf8Printable(text), stream);
+#ifdef Q_OS_WIN
+    static const bool console = [] {
+        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+        if (output && output != INVALID_HANDLE_VALUE)
+            return true;
+        if (!AttachConsole(ATTACH_PARENT_PROCESS))
+            return false;
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+        return true;
+    }();
+    return console;
+#else
+    return true;
+#endif
 }
 
-// Tells what is wrong with the command line, and the usage, on standard error.
-void explainMistake(const CommandLine& commandLine)
+// The application object an answer needs: one that can show a message box
+// where nothing printed would be read.
+std::unique_ptr<QCoreApplication> answeringApplication(int& argc, char* argv[])
 {
-    print(stderr, commandLine.mistake + QStringLiteral("\n\n") + usage());
+    if (printsToConsole())
+        return std::make_unique<QCoreApplication>(argc, argv);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+enum class Answer { Told, Mistake };
+
+// Says the text on standard output, or a mistake on standard error; started
+// outside any console on Windows, in a message box.
+void tell(const QString& text, Answer answer)
+{
+    if (!printsToConsole()) {
+        if (answer == Answer::Mistake)
+            Messages::refuse(nullptr, text);
+        else
+            Messages::notify(nullptr, text);
+        return;
+    }
+    std::fputs(qUtf8Printable(text), answer == Answer::Mistake ? stderr : stdout);
 }
 
 } // namespace
@@ -128,23 +169,23 @@ std::optional<int> AnswerWithoutWindows(int& argc, char* argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
     const CommandLine commandLine = ReadCommandLine(arguments);
+    if (commandLine.request == CommandLine::Request::OpenWindows)
+        return std::nullopt;
+    const std::unique_ptr<QCoreApplication> application = answeringApplication(argc, argv);
+    Language::install(Language::forRun(commandLine.language));
     switch (commandLine.request) {
-    case CommandLine::Request::ShowHelp: {
-        const QCoreApplication core(argc, argv);
-        Language::install(Language::forRun(commandLine.language));
-        print(stdout, usage());
+    case CommandLine::Request::ShowHelp:
+        tell(usage(), Answer::Told);
         return 0;
-    }
     case CommandLine::Request::ShowVersion:
-        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
-                          + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        tell(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+                 + QLatin1Char('\n'),
+             Answer::Told);
         return 0;
-    case CommandLine::Request::Refuse: {
-        const QCoreApplication core(argc, argv);
-        Language::install(Language::forRun(commandLine.language));
-        explainMistake(ReadCommandLine(arguments));
+    case CommandLine::Request::Refuse:
+        // Read again, so that what is wrong is said in the language of the run.
+        tell(ReadCommandLine(arguments).mistake + QStringLiteral("\n\n") + usage(), Answer::Mistake);
         return CommandLineMistakeStatus;
-    }
     case CommandLine::Request::OpenWindows:
         break;
     }
