@@ -138,6 +138,53 @@ bool pdfToolsPresent()
     if (!pdfToolsPresent())                                                                                         \
     QSKIP("Poppler's tools (poppler-utils) or qpdf are missing; ./scripts/test installs them")
 
+// How many pictures a render of a page at `dpi` shows: every card and emblem
+// is framed by the deck's ink, which no text of the reading is printed in, so
+// each picture drawn is a patch of that colour as large as the picture, with
+// any other such patch of it (a card's inner frame) inside it; the art's own
+// lines are smaller patches.
+int picturesOn(const QImage& page, int dpi)
+{
+    const int frameAtLeast = 15 * dpi * 10 / 254; // 15 mm, less than any picture
+
+    const QColor ink(0x2b, 0x24, 0x40);
+    const auto isInk = [&](int x, int y) {
+        const QColor pixel = page.pixelColor(x, y);
+        return std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green())
+                   + std::abs(pixel.blue() - ink.blue())
+               < 40;
+    };
+    std::vector<bool> seen(std::size_t(page.width() * page.height()));
+    QList<QRect> frames;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            if (seen[std::size_t(y * page.width() + x)] || !isInk(x, y))
+                continue;
+            // The patch's extent, by a flood fill over its pixels.
+            QRect extent(x, y, 1, 1);
+            std::vector<QPoint> open{{x, y}};
+            seen[std::size_t(y * page.width() + x)] = true;
+            while (!open.empty()) {
+                const QPoint at = open.back();
+                open.pop_back();
+                extent |= QRect(at, QSize(1, 1));
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = at + step;
+                    if (!page.rect().contains(next) || seen[std::size_t(next.y() * page.width() + next.x())]
+                        || !isInk(next.x(), next.y()))
+                        continue;
+                    seen[std::size_t(next.y() * page.width() + next.x())] = true;
+                    open.push_back(next);
+                }
+            }
+            if (extent.width() >= frameAtLeast && extent.height() >= frameAtLeast)
+                frames.append(extent);
+        }
+    return int(std::ranges::count_if(frames, [&](const QRect& frame) {
+        return std::ranges::none_of(frames, [&](const QRect& other) { return other != frame && other.contains(frame); });
+    }));
+}
+
 QString paperName(QPageSize::PageSizeId paper)
 {
     return paper == QPageSize::Letter ? "letter" : "A4";
@@ -165,6 +212,8 @@ private slots:
     void noHeadingEndsAPage();
     void namesInAnyScript_data();
     void namesInAnyScript();
+    void everyPictureLeavesItsMark_data();
+    void everyPictureLeavesItsMark();
     void paperFollowsThePrinterOrTheLocale_data();
     void paperFollowsThePrinterOrTheLocale();
 
@@ -460,6 +509,35 @@ void ReadingPdfTest::screenshot()
     run("pdftoppm", {"-r", "72", "-png", "-singlefile", "-f", "1", "-l", "1", file.fileName(),
                      folder + "/reading-pdf"});
     QVERIFY(QFileInfo::exists(folder + "/reading-pdf.png"));
+}
+
+void ReadingPdfTest::everyPictureLeavesItsMark_data()
+{
+    QTest::addColumn<int>("cardSet");
+    QTest::addColumn<int>("pictures"); // the emblem, the cards, the ace and the planet's card
+    QTest::newRow("major cards") << int(MajorOnly) << 1 + 2 + 1 + 1;
+    QTest::newRow("minor card") << int(MinorOnly) << 1 + 1 + 1 + 1;
+    QTest::newRow("both") << int(MajorAndMinor) << 1 + 3 + 1 + 1;
+}
+
+// Each picture is drawn where the layout places it: a picture that draws
+// nothing (a wrong resource path) leaves no frame on its page.
+void ReadingPdfTest::everyPictureLeavesItsMark()
+{
+    SKIP_WITHOUT_PDF_TOOLS();
+    QFETCH(int, cardSet);
+    QFETCH(int, pictures);
+
+    QCOMPARE(modHelp::WriteReadingPdf(path("reading.pdf"), cancer(std::int16_t(cardSet))), std::nullopt);
+    constexpr int dpi = 150;
+    run("pdftoppm", {"-r", QString::number(dpi), "-png", path("reading.pdf"), path("page")});
+    int found = 0;
+    for (const QString& page : QDir(m_dir->path()).entryList({"page*.png"}, QDir::Files, QDir::Name)) {
+        const QImage image(path(page));
+        QVERIFY(!image.isNull());
+        found += picturesOn(image, dpi);
+    }
+    QCOMPARE(found, pictures);
 }
 
 QTEST_MAIN(ReadingPdfTest)
