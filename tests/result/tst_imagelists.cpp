@@ -8,6 +8,7 @@
 #include "assets/PictureRaster.h"
 #include "knowledge/modAstroTarot.h"
 #include "result/ImageList.h"
+#include "ui/Language.h"
 
 using namespace modAstroTarot;
 using Pictures = ImageList::Pictures;
@@ -66,6 +67,8 @@ private slots:
 #endif
     void knownColoursInTheirPlaces_data();
     void knownColoursInTheirPlaces();
+    void everyPictureHasItsWords();
+    void picturesAreLetteredInTheLanguageSpoken();
 };
 
 void ImageListsTest::keysFollowTheTables_data()
@@ -303,6 +306,40 @@ void ImageListsTest::knownColoursInTheirPlaces()
     QVERIFY(!image.isNull());
     const QPoint pixel = ((QPointF(place) + QPointF(0.5, 0.5)) * ratio).toPoint();
     QCOMPARE(image.pixelColor(pixel).name(QColor::HexArgb), colour.name(QColor::HexArgb));
+}
+
+// The art carries no words: every picture but the icon is lettered by the
+// program, a card with its title, a court card or an ace with its suit too.
+void ImageListsTest::everyPictureHasItsWords()
+{
+    for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
+        const QString file = QString::fromLatin1(picture.file);
+        const Lettering::Words words = Lettering::of(file);
+        QCOMPARE(words.title.isEmpty(), picture.list == "icon");
+        const bool suited = file.startsWith("minor/") || file.startsWith("element/");
+        QVERIFY2(words.header.isEmpty() != suited, qPrintable(file));
+    }
+    QCOMPARE(Lettering::of("major/02-lovers.svg").title, "The Lovers");
+    QCOMPARE(Lettering::of("minor/11-knight-of-cups.svg").title, "Knight of\nCups");
+    QCOMPARE(Lettering::of("element/ace-of-wands.svg").header, "Fire");
+}
+
+// A picture shown in another language is lettered in it, and the English one
+// is not taken for it.
+void ImageListsTest::picturesAreLetteredInTheLanguageSpoken()
+{
+    const ImageList list(Pictures::Major, nullptr);
+    const int lovers = list.position("Lovers");
+    const QImage english = list.picture(lovers).toImage();
+    Language::install("de");
+    const auto backToEnglish = qScopeGuard([] { Language::install("en"); });
+    QCOMPARE(Lettering::of("major/02-lovers.svg").title, "Die Liebenden");
+    const QImage german = list.picture(lovers).toImage();
+    QCOMPARE(german.size(), english.size());
+    QVERIFY(german != english);
+    // Only the title band differs: the art is the same.
+    const QRect art(0, 30, english.width(), english.height() * 200 / 250 - 30);
+    QCOMPARE(german.copy(art), english.copy(art));
 }
 
 QTEST_MAIN(ImageListsTest)
