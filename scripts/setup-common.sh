@@ -5,10 +5,10 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$repo/build"
 
-# qt6-l10n-tools compiles the catalogs; qt6-translations-l10n holds Qt's own.
-# fonts-dejavu-extra has the face the pictures are lettered in.
+# qt6-l10n-tools compiles the catalogs, gettext the desktop's; qt6-translations-l10n
+# holds Qt's own. fonts-dejavu-extra has the face the pictures are lettered in.
 build_packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-dejavu-core
-                fonts-dejavu-extra qt6-l10n-tools qt6-translations-l10n)
+                fonts-dejavu-extra qt6-l10n-tools qt6-translations-l10n gettext)
 
 # Installs those of the given Debian packages that are not installed yet.
 install_missing() {
