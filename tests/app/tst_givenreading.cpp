@@ -163,7 +163,12 @@ void GivenReadingTest::drop_data()
     QTest::newRow("one reading file, gone by the drop") << QStringList{"gone.atr"} << false << true << CannotOpen;
     QTest::newRow("two reading files") << QStringList{"june.atr", "june2.atr"} << false << false << "";
     QTest::newRow("another kind of file") << QStringList{"june.txt"} << false << false << "";
+#ifdef Q_OS_WIN
+    // Windows' own file types match a name in any case.
+    QTest::newRow("a capital extension") << QStringList{"JUNE.ATR"} << false << true << "";
+#else
     QTest::newRow("a capital extension") << QStringList{"JUNE.ATR"} << false << false << "";
+#endif
     QTest::newRow("a web address") << QStringList{"https://www.example.com/june.atr"} << false << false << "";
     QTest::newRow("a path as text") << QStringList{"june.atr"} << true << false << "";
 }
