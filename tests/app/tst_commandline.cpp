@@ -26,20 +26,30 @@ private slots:
 namespace {
 
 // To the end of what is printed.
-const QString Usage = QStringLiteral("Usage: \\S*quillora \\[options\\] \\[FILE\\]\\n(.*\\n)*"
+const QString Usage = QStringLiteral("Usage: \\S*quillora(\\.exe)? \\[options\\] \\[FILE\\]\\n(.*\\n)*"
                                      "  -h, --help .*\\n  -v, --version .*\\n(.*\\n)*  FILE .*\\n$");
 
 // No DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM: nothing at all but
-// the sanitizers' settings, in a build that has them.
+// the sanitizers' settings, in a build that has them. A Windows program has
+// no display server to do without, and needs its PATH to find Qt.
 QProcessEnvironment withoutDisplay()
 {
     const QProcessEnvironment test = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+    return test;
+#endif
     QProcessEnvironment bare;
     for (const QString& name : test.keys()) {
         if (name.endsWith(QLatin1String("SAN_OPTIONS")) || name == QLatin1String("ASAN_SYMBOLIZER_PATH"))
             bare.insert(name, test.value(name));
     }
     return bare;
+}
+
+// A console's text, whose lines end in CR LF on Windows.
+QString printed(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 // The test's own, which names the offscreen platform.
@@ -95,8 +105,8 @@ void CommandLineTest::answersOfTheProgram()
     // Ending by itself is the proof that no window was shown: a window keeps
     // the program running until it is closed.
     QVERIFY(program.waitForFinished(30000));
-    const QString said = QString::fromUtf8(program.readAllStandardOutput());
-    const QString complained = QString::fromUtf8(program.readAllStandardError());
+    const QString said = printed(program.readAllStandardOutput());
+    const QString complained = printed(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
     QVERIFY2(QRegularExpression(out).match(said).hasMatch(), qPrintable(said));
@@ -129,6 +139,11 @@ void CommandLineTest::helpInTheLanguage()
     QFETCH(QString, opening);
     QFETCH(QString, helpOption);
 
+#ifdef Q_OS_WIN
+    if (arguments.filter(QRegularExpression(QStringLiteral("^--language"))).isEmpty())
+        QSKIP("Windows takes its display language from its own settings, not from the environment; "
+              "the Wine proof starts the program on a German desktop");
+#endif
     QProcess program;
     QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("LANGUAGE"), system);
@@ -136,7 +151,7 @@ void CommandLineTest::helpInTheLanguage()
     program.start(QStringLiteral(QUILLORA_EXECUTABLE), arguments);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
-    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    const QString said = printed(program.readAllStandardOutput());
     QVERIFY2(said.startsWith(opening), qPrintable(said));
     QVERIFY2(said.contains(helpOption), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("--language <CODE>")), qPrintable(said));

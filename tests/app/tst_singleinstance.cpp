@@ -23,7 +23,9 @@ private slots:
     void longRunningCopyKeepsItsLock();
     void lockNamingNoOwner_data();
     void lockNamingNoOwner();
-    void lockIsPerUserAndReleasedOnExit();
+    void lockIsPerUser_data();
+    void lockIsPerUser();
+    void lockIsReleasedOnExit();
     void unwritableLockStillStarts_data();
     void unwritableLockStillStarts();
 
@@ -158,14 +160,76 @@ void SingleInstanceTest::lockNamingNoOwner()
     QVERIFY(!QFileInfo::exists(lockPath) || QFile::remove(lockPath));
 }
 
-void SingleInstanceTest::lockIsPerUserAndReleasedOnExit()
+namespace {
+
+// The environment by which the program knows its user: Linux names the
+// user's runtime folder; Windows the user's name and temporary folder,
+// which services may share.
+QStringList userVariables()
 {
 #ifdef Q_OS_WIN
-    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return {QStringLiteral("USER"), QStringLiteral("USERNAME"), QStringLiteral("TMP"), QStringLiteral("TEMP")};
 #else
-    const QString perUser = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return {QStringLiteral("XDG_RUNTIME_DIR")};
 #endif
-    QVERIFY(SingleInstance::lockPath().startsWith(perUser));
+}
+
+// The lock path the program would take for the user $name whose folder
+// (runtime or temporary) is $folder.
+QString lockPathOf(const QString& name, const QString& folder)
+{
+    QHash<QString, QByteArray> kept;
+    for (const QString& variable : userVariables())
+        kept.insert(variable, qgetenv(qPrintable(variable)));
+#ifdef Q_OS_WIN
+    qunsetenv("USER");
+    qputenv("USERNAME", name.toUtf8());
+    qputenv("TMP", QDir::toNativeSeparators(folder).toUtf8());
+    qputenv("TEMP", QDir::toNativeSeparators(folder).toUtf8());
+#else
+    Q_UNUSED(name);
+    qputenv("XDG_RUNTIME_DIR", folder.toUtf8());
+#endif
+    const QString path = SingleInstance::lockPath();
+    for (auto variable = kept.cbegin(); variable != kept.cend(); ++variable) {
+        if (variable.value().isNull())
+            qunsetenv(qPrintable(variable.key()));
+        else
+            qputenv(qPrintable(variable.key()), variable.value());
+    }
+    return path;
+}
+
+} // namespace
+
+void SingleInstanceTest::lockIsPerUser_data()
+{
+    QTest::addColumn<bool>("sharedFolder");
+    QTest::newRow("each user's own folder") << false;
+#ifdef Q_OS_WIN
+    QTest::newRow("a temporary folder two users share") << true;
+#endif
+}
+
+// Two users on one machine each get a lock of their own, in their own folder.
+void SingleInstanceTest::lockIsPerUser()
+{
+    QFETCH(bool, sharedFolder);
+    QTemporaryDir ada;
+    QTemporaryDir grace;
+    const QString adaFolder = QDir(ada.path()).canonicalPath();
+    const QString graceFolder = sharedFolder ? adaFolder : QDir(grace.path()).canonicalPath();
+
+    const QString adasLock = lockPathOf(QStringLiteral("ada"), adaFolder);
+    const QString gracesLock = lockPathOf(QStringLiteral("grace"), graceFolder);
+
+    QVERIFY2(adasLock.startsWith(adaFolder + '/'), qPrintable(adasLock));
+    QVERIFY2(gracesLock.startsWith(graceFolder + '/'), qPrintable(gracesLock));
+    QVERIFY2(adasLock != gracesLock, qPrintable(adasLock));
+}
+
+void SingleInstanceTest::lockIsReleasedOnExit()
+{
     {
         SingleInstance one;
         QVERIFY(one.tryLock());

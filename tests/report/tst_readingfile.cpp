@@ -15,6 +15,16 @@ using namespace modHelp;
 
 namespace {
 
+// What a row that differs between the systems expects on this one.
+bool onThisSystem([[maybe_unused]] bool onLinux, [[maybe_unused]] bool onWindows)
+{
+#ifdef Q_OS_WIN
+    return onWindows;
+#else
+    return onLinux;
+#endif
+}
+
 // 5 March 1990 with both card sets.
 const QByteArray MarchFile("BJJA\r\n^r\x83ty\r\nF\r\nC\r\n");
 
@@ -66,14 +76,10 @@ private slots:
 
     void opensTheChosenFile();
     void cancellingTheOpenGivesNothing();
-    void refusesOtherEndings_data();
-    void refusesOtherEndings();
+    void opensByTheNameEnding_data();
+    void opensByTheNameEnding();
     void readingFileNames_data();
     void readingFileNames();
-#ifdef Q_OS_WIN
-    void opensCapitalEndingsOnWindows_data();
-    void opensCapitalEndingsOnWindows();
-#endif
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -162,9 +168,7 @@ void ReadingFileTest::readsOnlyWhatIsSafeToRead_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
     QTest::newRow("folder") << "folder";
-#ifdef Q_OS_UNIX
     QTest::newRow("FIFO") << "fifo";
-#endif
     QTest::newRow("10 MB line: only the start is read") << "huge";
 }
 
@@ -176,9 +180,11 @@ void ReadingFileTest::readsOnlyWhatIsSafeToRead()
     SavedReading expected;
     if (kind == "folder") {
         QVERIFY(QDir().mkdir(file));
-#ifdef Q_OS_UNIX
     } else if (kind == "fifo") {
+#ifdef Q_OS_UNIX
         QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#else
+        QSKIP("Windows has no FIFOs");
 #endif
     } else if (kind == "huge") {
         writeBytes(file, QByteArray(10 * 1024 * 1024, 'A') + "\r\n" + MarchFile);
@@ -267,13 +273,8 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile_data()
         const QString old = type == SaveType::Pdf ? "old.pdf" : "old.atr";
         const char* const typeName = type == SaveType::Pdf ? "PDF" : "reading file";
         QTest::addRow("%s, folder is a file", typeName) << type << old << false << old + "/reading" << false;
-#ifdef Q_OS_UNIX
         QTest::addRow("%s, disk full while writing", typeName) << type << old << false << old << true;
-#endif
-#ifndef Q_OS_WIN
-        // Qt's own dialog refuses a write-protected folder on Windows itself.
         QTest::addRow("%s, read-only folder", typeName) << type << old << true << "reading" << false;
-#endif
     }
 }
 
@@ -285,6 +286,14 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     QFETCH(QString, target);
     QFETCH(bool, diskFull);
 
+#ifndef Q_OS_UNIX
+    if (diskFull)
+        QSKIP("only Unix limits the size of the files a process writes, which fills its disk here");
+#endif
+#ifdef Q_OS_WIN
+    if (readOnlyFolder)
+        QSKIP("Qt's own dialog refuses a write-protected folder on Windows before the program tries it");
+#endif
     writeBytes(path(old), "old");
     const QString folder = readOnlyFolder ? ::readOnlyFolder(*m_dir) : m_dir->path();
     if (folder.isEmpty())
@@ -378,27 +387,36 @@ void ReadingFileTest::cancellingTheOpenGivesNothing()
     QVERIFY(answers.messages.isEmpty());
 }
 
-void ReadingFileTest::refusesOtherEndings_data()
+// Open reads a file by the ending of its name, the rule below: Linux takes
+// only ".atr", Windows any case of it, as its *.atr filter lists them all.
+void ReadingFileTest::opensByTheNameEnding_data()
 {
     QTest::addColumn<QString>("name");
-#ifndef Q_OS_WIN
-    // Windows' file names know no case: the dialog hands back the name as
-    // the folder spells it.
-    QTest::newRow("capitals") << "X.ATR";
-    QTest::newRow("mixed case") << "x.Atr";
-#endif
-    QTest::newRow("other extension") << "x.txt";
+    QTest::addColumn<bool>("onLinux");
+    QTest::addColumn<bool>("onWindows");
+    QTest::newRow("capitals") << "JUNE.ATR" << false << true;
+    QTest::newRow("mixed case") << "June.Atr" << false << true;
+    QTest::newRow("other extension") << "x.txt" << false << false;
 }
 
-void ReadingFileTest::refusesOtherEndings()
+void ReadingFileTest::opensByTheNameEnding()
 {
     QFETCH(QString, name);
+    QFETCH(bool, onLinux);
+    QFETCH(bool, onWindows);
+    const bool opens = onThisSystem(onLinux, onWindows);
 
     writeBytes(path(name), MarchFile);
     FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), name);
 
-    QVERIFY(!AskForSavedReading(nullptr));
+    const std::optional<SavedReading> read = AskForSavedReading(nullptr);
+    if (opens) {
+        QCOMPARE(read, std::optional<SavedReading>(March));
+        QVERIFY(answers.messages.isEmpty());
+        return;
+    }
+    QVERIFY(!read);
     QCOMPARE(answers.messages.size(), 1);
     const SeenMessage& said = answers.messages.first();
     QCOMPARE(said.icon, QMessageBox::Critical);
@@ -429,35 +447,8 @@ void ReadingFileTest::readingFileNames()
     QFETCH(QString, name);
     QFETCH(bool, onLinux);
     QFETCH(bool, onWindows);
-#ifdef Q_OS_WIN
-    QCOMPARE(HasReadingFileName(name), onWindows);
-#else
-    QCOMPARE(HasReadingFileName(name), onLinux);
-#endif
+    QCOMPARE(HasReadingFileName(name), onThisSystem(onLinux, onWindows));
 }
-
-#ifdef Q_OS_WIN
-void ReadingFileTest::opensCapitalEndingsOnWindows_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("capitals") << "JUNE.ATR";
-    QTest::newRow("mixed case") << "June.Atr";
-}
-
-// A reading file the Open dialog's *.atr filter lists opens, whatever the
-// case of its name.
-void ReadingFileTest::opensCapitalEndingsOnWindows()
-{
-    QFETCH(QString, name);
-
-    writeBytes(path(name), MarchFile);
-    FileDialogAnswers answers;
-    answers.typeFileName(m_dir->path(), name);
-
-    QCOMPARE(AskForSavedReading(nullptr), std::optional<SavedReading>(March));
-    QVERIFY(answers.messages.isEmpty());
-}
-#endif
 
 QTEST_MAIN(ReadingFileTest)
 #include "tst_readingfile.moc"

@@ -69,9 +69,7 @@ private slots:
     void savedReadingOpensAgain();
     void failedSaveKeepsTheOldFileAndTheReportWindow();
     void theTypedNameHeadsThePdf();
-#ifndef Q_OS_WIN // Windows' file names know no case
-    void capitalExtensionIsRefused();
-#endif
+    void capitalExtension();
     void oddFilesLeaveTheInputWindowWorking_data();
     void oddFilesLeaveTheInputWindowWorking();
 
@@ -169,8 +167,9 @@ void SavedReadingTest::theTypedNameHeadsThePdf()
              "the title names the person");
 }
 
-#ifndef Q_OS_WIN
-void SavedReadingTest::capitalExtensionIsRefused()
+// A reading file named in capitals: Linux refuses it, as the program always
+// has; on Windows, whose file types ignore case, it opens.
+void SavedReadingTest::capitalExtension()
 {
     writeBytes(m_dir->filePath("X.ATR"), scrambledLines({"1985", "June", "25", "2"}));
     frmMain* input = openInputWindow();
@@ -179,12 +178,16 @@ void SavedReadingTest::capitalExtensionIsRefused()
     answers.typeFileName(m_dir->path(), "X.ATR");
     QTest::mouseClick(child<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
 
+#ifdef Q_OS_WIN
+    QVERIFY(answers.messages.isEmpty());
+    QVERIFY(readingShown());
+#else
     QCOMPARE(answers.messages.size(), 1);
     QCOMPARE(answers.messages.first().text, "Please Check The File.");
     QVERIFY(input->isVisible());
     QVERIFY(!readingShown());
-}
 #endif
+}
 
 void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
 {
@@ -214,15 +217,11 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
     // The dialog opens a folder instead of choosing it; it is then cancelled.
     QTest::newRow("folder") << "folder" << QByteArray() << QStringList() << false;
     QTest::newRow("deleted between choosing and reading") << "deleted" << june << noCardSet << false;
-#ifdef Q_OS_UNIX
-    // Windows has no FIFOs, no symbolic links without a privilege, and
-    // writes every byte of a file made large.
     QTest::newRow("FIFO") << "fifo" << QByteArray() << noCardSet << false;
     // Only the first few kilobytes are read: the reading at the start is found.
     QTest::newRow("2 GB sparse file") << "sparse" << june << QStringList() << true;
     // The dialog refuses a name that leads nowhere and is then cancelled.
     QTest::newRow("symbolic link loop") << "loop" << QByteArray() << QStringList{DialogFileNotFound} << false;
-#endif
 }
 
 void SavedReadingTest::oddFilesLeaveTheInputWindowWorking()
@@ -232,6 +231,12 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking()
     QFETCH(QStringList, messages);
     QFETCH(bool, shown);
 
+#ifdef Q_OS_WIN
+    if (kind == "fifo" || kind == "loop")
+        QSKIP("Windows has no FIFOs, nor symbolic links without a privilege");
+    if (kind == "sparse")
+        QSKIP("Windows writes every byte of a file made large");
+#endif
     const QString path = m_dir->filePath("x.atr");
     makeOddFile(kind, path, bytes);
 
