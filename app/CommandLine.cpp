@@ -81,11 +81,6 @@ QStringList withoutQtOptions(const QStringList& arguments)
     return kept;
 }
 
-// Names the program as it was started, so it needs the application object.
-QString usage()
-{
-    return Options().parser.helpText();
-}
 
 // True when what the program prints reaches a console or a file. A program
 // of Windows' GUI subsystem has no console of its own: started from one, it
@@ -136,6 +131,11 @@ void tell(const QString& text, Answer answer)
 
 } // namespace
 
+QString CommandLineUsage()
+{
+    return Options().parser.helpText();
+}
+
 CommandLine ReadCommandLine(const QStringList& arguments)
 {
     Options options;
@@ -175,7 +175,7 @@ std::optional<int> AnswerWithoutWindows(int& argc, char* argv[])
     Language::install(Language::forRun(commandLine.language));
     switch (commandLine.request) {
     case CommandLine::Request::ShowHelp:
-        tell(usage(), Answer::Told);
+        tell(CommandLineUsage(), Answer::Told);
         return 0;
     case CommandLine::Request::ShowVersion:
         tell(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
@@ -184,7 +184,7 @@ std::optional<int> AnswerWithoutWindows(int& argc, char* argv[])
         return 0;
     case CommandLine::Request::Refuse:
         // Read again, so that what is wrong is said in the language of the run.
-        tell(ReadCommandLine(arguments).mistake + QStringLiteral("\n\n") + usage(), Answer::Mistake);
+        tell(ReadCommandLine(arguments).mistake + QStringLiteral("\n\n") + CommandLineUsage(), Answer::Mistake);
         return CommandLineMistakeStatus;
     case CommandLine::Request::OpenWindows:
         break;

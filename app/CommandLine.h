@@ -19,6 +19,10 @@ struct CommandLine {
 // gives what it gives after. --help and --version win over any mistake.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
+// The usage, as --help prints it in the language installed. It names the
+// program as it was started, so it needs the application object.
+QString CommandLineUsage();
+
 // The exit status of a command line that is refused.
 constexpr int CommandLineMistakeStatus = 2;
 

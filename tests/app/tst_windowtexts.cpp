@@ -1,17 +1,21 @@
 // Every text the windows show reaches the translators: under a translation
 // that marks each text of the translators' template, every text on screen is
-// marked, the reading's content with the rest, but for the name typed. A text
-// written past tr(), or missing from the template, shows unmarked.
+// wholly marked, the reading's content with the rest, but for the name typed.
+// A text written past tr(), missing from the template, or put together from a
+// translated text and a literal one, shows unmarked. The walk covers every
+// window, the file dialogs' titles and types, the messages and --help, and
+// fails when a window it means to walk never showed.
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 #include <QtTest>
 
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "knowledge/Presentation.h"
 #include "menus/frmAbout.h"
-#include "support/MessageAnswers.h"
+#include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/TemplateTexts.h"
 #include "support/WindowTexts.h"
@@ -44,10 +48,27 @@ QSet<QString> contentOf(const modAstroTarot::Reading& reading)
     return {toQString(reading.input.Name)};
 }
 
-// The lines of `texts` that are neither marked nor the reading's content;
-// lines without a letter (numbers, "<<") say nothing to translate, and the
-// program's name, which titles the message boxes, and the languages' names,
-// each in its own language, are the same in every language.
+// A line less its marked texts (innermost first, as a translated pattern
+// may hold translated values), the reading's content, and addresses, which
+// no language changes.
+QString unmarkedPart(QString line, const QSet<QString>& content)
+{
+    static const QRegularExpression markedText(Opening + QStringLiteral("[^") + Opening + Closing
+                                               + QStringLiteral("]*") + Closing);
+    static const QRegularExpression address(QStringLiteral("https?://\\S+"));
+    for (qsizetype before = -1; before != line.size();) {
+        before = line.size();
+        line.remove(markedText);
+    }
+    for (const QString& piece : content)
+        line.remove(piece);
+    return line.remove(address);
+}
+
+// The lines of `texts` that are not wholly marked; lines without a letter
+// (numbers, "<<") say nothing to translate, and the program's name, which
+// titles the message boxes, and the languages' names, each in its own
+// language, are the same in every language.
 QStringList unmarkedLines(const QStringList& texts, const QSet<QString>& content)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
@@ -55,12 +76,24 @@ QStringList unmarkedLines(const QStringList& texts, const QSet<QString>& content
     for (const QString& text : texts)
         for (QString line : text.split(QRegularExpression(QStringLiteral("[\r\n\u2029]+")))) {
             line = line.trimmed();
-            if (line.contains(letter) && !line.contains(Opening) && !content.contains(line)
-                && line != Look::programTitle() && !isLanguageName(line))
+            if (line != Look::programTitle() && !isLanguageName(line) && unmarkedPart(line, content).contains(letter))
                 unmarked << line;
         }
     unmarked.removeDuplicates();
     return unmarked;
+}
+
+// --help less what is Qt's own or no language's: Qt's headings (in Qt's
+// catalog), the program's path, and the options' and argument's names, as
+// one line.
+QString usageWithoutSyntax()
+{
+    static const QRegularExpression syntax(
+        QStringLiteral("^Usage: \\S+|^Options:|^Arguments:|(^|\\s)(--?[\\w-]+,?|<CODE>|\\[options\\]|\\[?FILE\\]?)(?=\\s|$)"),
+        QRegularExpression::MultilineOption);
+    // Qt wraps the options' texts: each is read as one line.
+    static const QRegularExpression wrap(QStringLiteral("\\s*\\n\\s*"));
+    return CommandLineUsage().remove(syntax).replace(wrap, QStringLiteral(" "));
 }
 
 } // namespace
@@ -70,6 +103,8 @@ class WindowTextsTest : public QObject {
 
 private slots:
     void initTestCase();
+    void theCheckFindsWhatIsNotTranslated_data();
+    void theCheckFindsWhatIsNotTranslated();
     void everyWindowTextIsTranslatable_data();
     void everyWindowTextIsTranslatable();
 
@@ -85,6 +120,32 @@ void WindowTextsTest::initTestCase()
     Look::installLook();
 }
 
+// The check itself, on texts as the marking translation shows them.
+void WindowTextsTest::theCheckFindsWhatIsNotTranslated_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    const QString name = QStringLiteral("Ada Lovelace"); // the name typed
+    QTest::newRow("a translated text") << marked("Pisces") << false;
+    QTest::newRow("a translated pattern holding a translated value")
+        << marked("Sun sign: " + marked("Pisces")) << false;
+    QTest::newRow("a translated pattern holding the name") << marked("Quillora reading for " + name) << false;
+    QTest::newRow("the name alone") << name << false;
+    QTest::newRow("an address after a translated text")
+        << marked("Report Generated By") + " https://www.example.com/quillora/" << false;
+    QTest::newRow("a text written past tr()") << QStringLiteral("Pisces") << true;
+    QTest::newRow("a translated text and a literal") << marked("Sun sign:") + " Pisces" << true;
+    QTest::newRow("a literal and a translated text") << "Sun sign: " + marked("Pisces") << true;
+    QTest::newRow("a paragraph of a text left out") << marked("One") + "\nTwo" << true;
+}
+
+void WindowTextsTest::theCheckFindsWhatIsNotTranslated()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QCOMPARE(!unmarkedLines({text}, {QStringLiteral("Ada Lovelace")}).isEmpty(), found);
+}
+
 void WindowTextsTest::everyWindowTextIsTranslatable_data()
 {
     QTest::addColumn<int>("cardSet");
@@ -97,16 +158,20 @@ void WindowTextsTest::everyWindowTextIsTranslatable()
 {
     QFETCH(int, cardSet);
     ProgramEnds ends;
-    MessageAnswers answers;
-    QStringList texts;
+    FileDialogAnswers answers;
+    QStringList texts{usageWithoutSyntax()};
+    QStringList walked; // the windows whose texts were read
 
     frmMain* input = openInputWindow();
     QVERIFY(input);
     texts << textsOf(input);
+    walked << input->objectName();
+    QTest::mouseClick(child<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
     frmAstroTarotResult* result = showReading(QStringLiteral("March"), 5, 1990, cardSet);
     QVERIFY(result);
     const QSet<QString> content = contentOf(result->reading());
     texts << textsOf(result);
+    walked << result->objectName();
 
     // The trait views' links read differently while their view is open.
     for (const char* link : {"lblPositive", "lblNegative"}) {
@@ -120,17 +185,28 @@ void WindowTextsTest::everyWindowTextIsTranslatable()
         QTest::mouseClick(child<QPushButton>(result, "cmdCardNext"), Qt::LeftButton);
         texts << textsOf(result);
     }
-    throughReportWindow(result, [&texts](frmSave* report) { texts << textsOf(report); });
+    throughReportWindow(result, [&](frmSave* report) {
+        texts << textsOf(report);
+        walked << report->objectName();
+        QTest::mouseClick(child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+    });
     {
-        ModalWindowAnswer<frmAbout> person([&texts](frmAbout* about) {
+        ModalWindowAnswer<frmAbout> person([&](frmAbout* about) {
             texts << textsOf(about);
+            walked << about->objectName();
             about->close();
         });
         result->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     }
     for (const SeenMessage& message : answers.messages)
         texts << message.title << message.text << message.reason;
+    for (const SeenFileDialog& dialog : answers.fileDialogs) {
+        texts << dialog.title << dialog.nameFilters;
+        walked << (dialog.acceptMode == QFileDialog::AcceptOpen ? "Open dialog" : "Save dialog");
+    }
 
+    QCOMPARE(walked, QStringList({"frmMain", "frmAstroTarotResult", "frmSave", "frmAbout", "Open dialog",
+                                  "Save dialog"}));
     const QStringList unmarked = unmarkedLines(texts, content);
     QVERIFY2(unmarked.isEmpty(),
              qPrintable(QStringLiteral("shown untranslated:\n") + unmarked.join(QLatin1Char('\n'))));

@@ -364,12 +364,15 @@ void EndToEndTest::anotherUsersCopyIsNotBlocked()
 }
 
 // As a file manager starts it for a double click: the reading is shown at
-// once; a second copy started so while the first runs is refused and leaves
-// the first as it was.
+// once, from a folder and file named in letters beyond ASCII, as the
+// command line hands them over; a second copy started so while the first
+// runs is refused and leaves the first as it was.
 void EndToEndTest::readingFileGivenAtStartOpens()
 {
     const Home person = home(QStringLiteral("home"));
-    const QString reading = person.path + QStringLiteral("/March 1990.atr");
+    const QString folder = person.path + QStringLiteral("/Lecturas de Zoë");
+    QVERIFY(QDir().mkpath(folder));
+    const QString reading = folder + QStringLiteral("/Março 1990 — Ωμέγα.atr");
     QFile file(reading);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kMarchReading) == kMarchReading.size());
     file.close();
