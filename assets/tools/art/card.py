@@ -1,12 +1,14 @@
 """The frame every card shares, and the marks in its header strip."""
+from .catalog import picture_size
 from .figures import emblem
 from .lettering import TITLE, glyph
 from .palette import GOLD, GOLD_D, INDIGO, INK, PARCH, PARCH2
 from .shapes import circle, group, polygon, rectangle, svg_document
 
 
-# Card geometry (viewBox 0 0 142 250)
-CW, CH = 142, 250
+# The cards' size, which every card set has; the frame and the picture window are laid
+# out for 142 x 250.
+CW, CH = picture_size("imgMajor")
 AX0, AX1, AY0, AY1 = 8, 134, 25, 204   # picture window
 MX = (AX0 + AX1) / 2
 

@@ -2,9 +2,10 @@
 colours, its symbol above, and a banner below that the program letters with its name."""
 import math
 
+from .catalog import picture_size
 from .figures import fish, hand, head, head34, hoof, lion_head, robe
-from .palette import BLACK, BROWN, ELEMENTS, GOLD, GOLD_D, INK, PARCH, RED, SKIN, WHITE
 from .lettering import glyph
+from .palette import BLACK, BROWN, ELEMENTS, GOLD, GOLD_D, INK, PARCH, RED, SKIN, WHITE
 from .shapes import (
     circle, ellipse, group, limb, line, number, outlined, path, placed, polygon, polyline,
     rectangle, star, svg_document, tapered)
@@ -241,7 +242,7 @@ def sign_svg(symbol, element, motif):
     o.append(circle(100, 34, 17, c, INK, 1.8))
     o.append(glyph(symbol, 100, 34, 22, WHITE))
     o.append(path("M46,152 L154,152 L150,163 L154,174 L46,174 L50,163 Z", d, INK, 1.6))
-    return svg_document(200, 200, [], "".join(o))
+    return svg_document(*picture_size("imgSunSign"), [], "".join(o))
 
 
 def pictures():
