@@ -2,11 +2,11 @@
 """Draws every picture of Quillora, the tarot cards, the sign emblems and the icon, as SVG
 files under the names assets/pictures.csv gives them.
 
-Run from anywhere:  /usr/bin/python3 assets/tools/make_art.py [FOLDER]
-The SVG files under assets/ are its output and are committed as they are, so building the
-program never needs Python or fontTools (Debian's python3-fonttools), which the drawing
-takes the outlines of its few letters and symbols from. The drawing is the package art/
-beside this file.
+Run from anywhere:  python3 assets/tools/make_art.py [FOLDER]
+It needs Python's standard library and the DejaVu fonts (Debian: fonts-dejavu-core and
+fonts-dejavu-extra), whose outlines give the art its few letters and symbols. The SVG
+files under assets/ are its output and are committed as they are, so building the program
+never needs Python. The drawing is the package art/ beside this file.
 """
 import argparse
 import os
