@@ -1,6 +1,6 @@
-// One image list of pictures.csv: its pictures in position order, each with
-// its key and its SVG file. The result window's image lists and the reading's
-// PDF find their pictures through it.
+// One set of pictures of pictures.csv: its pictures in position order, each
+// with its key and its SVG file. The result window's image lists and the
+// reading's PDF find their pictures through it.
 #pragma once
 
 #include <QString>
@@ -11,12 +11,11 @@
 
 class PictureList {
 public:
-    // The list named so in pictures.csv ("imgMajor"); empty for another name.
-    explicit PictureList(std::string_view list)
+    explicit PictureList(PictureManifest::Set set)
     {
-        // The manifest holds each list's pictures in position order.
+        // The manifest holds each set's pictures in position order.
         for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
-            if (picture.list != list)
+            if (picture.set != set)
                 continue;
             m_keys.append(fromView(picture.key));
             m_files.append(fromView(picture.file));

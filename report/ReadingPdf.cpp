@@ -58,8 +58,12 @@ constexpr qreal PageNumberBandMm = 10;
 constexpr qreal SectionGapMm = 9;
 constexpr qreal FieldGapMm = 2.6;
 constexpr qreal GutterMm = 6;
-const QSizeF EmblemSizeMm(36, 36);
-const QSizeF CardSizeMm(30, 30.0 * PictureManifest::CardSize.height / PictureManifest::CardSize.width);
+// A set's pictures on the page, `widthMm` wide and as tall as their shape makes them.
+QSizeF sizeMm(PictureManifest::Set set, qreal widthMm)
+{
+    const PictureManifest::Size pixels = PictureManifest::setOf(set).size;
+    return {widthMm, widthMm * pixels.height / pixels.width};
+}
 const QColor Muted(90, 90, 90);
 
 QColor colorOf(const ReportStyle& style)
@@ -197,19 +201,20 @@ struct Figure {
 
 std::array<Figure, 4> figuresOf(const Reading& reading)
 {
-    Figure emblem{EmblemSizeMm, {}};
-    const PictureList signs("imgSunSign");
+    using PictureManifest::Set;
+    Figure emblem{sizeMm(Set::SunSign, 36), {}};
+    const PictureList signs(Set::SunSign);
     emblem.add(signs, signs.position(toQString(reading.SunSign)));
-    Figure cards{CardSizeMm, {}};
+    Figure cards{sizeMm(Set::Major, 30), {}};
     for (const CardFace& card : ReadingCards(reading))
-        cards.add(PictureList(card.deck == Deck::Major ? "imgMajor" : "imgMinor"), card.row + 1,
+        cards.add(PictureList(card.deck == Deck::Major ? Set::Major : Set::Minor), card.row + 1,
                   toQString(ShownContent(card.Name)));
-    Figure element{CardSizeMm, {}};
+    Figure element{sizeMm(Set::Element, 30), {}};
     if (reading.elementRow)
-        element.add(PictureList("imgElement"), *reading.elementRow + 1);
-    Figure planet{CardSizeMm, {}};
+        element.add(PictureList(Set::Element), *reading.elementRow + 1);
+    Figure planet{sizeMm(Set::Planet, 30), {}};
     if (reading.planetRow)
-        planet.add(PictureList("imgPlanet"), *reading.planetRow + 1);
+        planet.add(PictureList(Set::Planet), *reading.planetRow + 1);
     return {emblem, cards, element, planet};
 }
 

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 
 #include "assets/Lettering.h"
 #include "assets/PictureRaster.h"
@@ -15,10 +14,6 @@
 Q_LOGGING_CATEGORY(lcPictures, "quillora.pictures")
 
 namespace {
-
-// The list names of pictures.csv, in the order of ImageList::Pictures.
-constexpr std::array<std::string_view, 5> kListNames = {"imgMajor", "imgMinor", "imgElement", "imgPlanet",
-                                                        "imgSunSign"};
 
 constexpr QSize sizeOf(PictureManifest::Size size)
 {
@@ -77,10 +72,10 @@ QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
 ImageList::ImageList(Pictures pictures, QObject* parent)
     : QObject(parent)
     , m_pictures(pictures)
-    , m_size(sizeOf(pictures == Pictures::SunSign ? PictureManifest::EmblemSize : PictureManifest::CardSize))
-    , m_list(kListNames[std::size_t(pictures)])
+    , m_size(sizeOf(PictureManifest::setOf(pictures).size))
+    , m_list(pictures)
 {
-    setObjectName(toQString(kListNames[std::size_t(pictures)]));
+    setObjectName(toQString(PictureManifest::setOf(pictures).list));
 }
 
 QPixmap ImageList::picture(int position, qreal devicePixelRatio) const

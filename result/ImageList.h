@@ -14,10 +14,11 @@ class ImageList : public QObject {
     Q_OBJECT
 
 public:
-    enum class Pictures { Major, Minor, Element, Planet, SunSign };
+    using Pictures = PictureManifest::Set;
 
-    // One of the five lists of the result window, named imgMajor, imgMinor,
-    // imgElement, imgPlanet or imgSunSign.
+    // The pictures of one set, named as its image list: imgMajor, imgMinor,
+    // imgElement, imgPlanet or imgSunSign for the five lists of the result
+    // window.
     ImageList(Pictures pictures, QObject* parent);
 
     Pictures pictures() const { return m_pictures; }

@@ -33,7 +33,7 @@ QString planetCard(const QString& planet)
 // is lettered.
 QString elementAce(const QString& element)
 {
-    const PictureList aces("imgElement");
+    const PictureList aces(PictureManifest::Set::Element);
     return Lettering::of(aces.file(aces.position(element))).title.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
@@ -53,6 +53,8 @@ QString PictureName(ImageList::Pictures list, const QString& key)
         return elementAce(key);
     case ImageList::Pictures::Planet:
         return planetCard(key);
+    case ImageList::Pictures::Icon:
+        break;
     }
     return {};
 }

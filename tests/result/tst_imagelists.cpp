@@ -167,10 +167,10 @@ void ImageListsTest::picturesAreDrawnAheadAtEveryRatio_data()
     QSet<QString> seen;
     for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
         const QString file = QString::fromLatin1(picture.file);
-        if (picture.list == "icon" || seen.contains(file))
+        if (picture.set == PictureManifest::Set::Icon || seen.contains(file))
             continue;
         seen.insert(file);
-        const auto size = picture.list == "imgSunSign" ? PictureManifest::EmblemSize : PictureManifest::CardSize;
+        const PictureManifest::Size size = PictureManifest::setOf(picture.set).size;
         for (double ratio : PictureManifest::RasterRatios)
             QTest::addRow("%s@%gx", qPrintable(file), ratio) << file << QSize(size.width, size.height) << ratio;
     }
@@ -315,7 +315,7 @@ void ImageListsTest::everyPictureHasItsWords()
     for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
         const QString file = QString::fromLatin1(picture.file);
         const Lettering::Words words = Lettering::of(file);
-        QCOMPARE(words.title.isEmpty(), picture.list == "icon");
+        QCOMPARE(words.title.isEmpty(), picture.set == PictureManifest::Set::Icon);
         const bool suited = file.startsWith("minor/") || file.startsWith("element/");
         QVERIFY2(words.header.isEmpty() != suited, qPrintable(file));
     }
