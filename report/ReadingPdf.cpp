@@ -22,7 +22,7 @@
 #include "knowledge/Report.h"
 #include "report/PageFlow.h"
 #include "report/PdfMetadata.h"
-#include "report/ReadingFile.h"
+#include "storage/ReadingFile.h"
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/Text.h"

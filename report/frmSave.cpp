@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "knowledge/Report.h"
-#include "report/ReadingFile.h"
+#include "report/ReadingFileDialogs.h"
 #include "report/ReportPrinter.h"
 #include "ui/Controls.h"
 #include "ui/FormInstance.h"
