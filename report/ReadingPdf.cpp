@@ -22,6 +22,7 @@
 #include "knowledge/Report.h"
 #include "report/PageFlow.h"
 #include "report/PdfMetadata.h"
+#include "report/ReportFormat.h"
 #include "storage/ReadingFile.h"
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
@@ -59,11 +60,6 @@ const QSizeF EmblemSizeMm(36, 36);
 const QSizeF CardSizeMm(30, 30.0 * PictureManifest::CardSize.height / PictureManifest::CardSize.width);
 const QColor Muted(90, 90, 90);
 
-QColor colorOf(const ReportStyle& style)
-{
-    return QColor(style.color.red, style.color.green, style.color.blue);
-}
-
 // The report's font at a size on the page; unhinted, as print wants it.
 QFont pageFont(qreal points, int style = Look::Regular)
 {
@@ -71,14 +67,6 @@ QFont pageFont(qreal points, int style = Look::Regular)
     font.setPixelSize(qRound(pt(points)));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
-}
-
-QTextCharFormat charFormat(const QColor& color, bool bold)
-{
-    QTextCharFormat format;
-    format.setForeground(color);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    return format;
 }
 
 // A value's CR LF breaks its line where the report breaks it.
@@ -221,7 +209,7 @@ private:
     QTextLayout& text(const QString& content, const QFont& font, const QColor& color,
                       Qt::Alignment alignment = Qt::AlignLeft)
     {
-        return text(content, font, {{0, int(content.size()), charFormat(color, font.bold())}}, alignment);
+        return text(content, font, {{0, int(content.size()), ReportTextFormat(color, font.bold())}}, alignment);
     }
 
     static Paint lineAt(QTextLine line)
@@ -262,7 +250,7 @@ private:
             painter.drawRoundedRect(QRectF(at, QSizeF(m_width, height)), mm(3), mm(3));
         };
 
-        const QColor ink = colorOf(BodyStyle);
+        const QColor ink = ReportColor(BodyStyle.color);
         y = setLines(text(Texts::tr("Date of birth: %1").arg(toQString(DateOfBirthText(reading.input))),
                           pageFont(11), ink, Qt::AlignHCenter),
                      m_width, title, QPointF(0, y + padding + mm(4)));
@@ -280,15 +268,15 @@ private:
         opening.slab.gapBefore = mm(SectionGapMm);
         opening.slab.keepWithNext = true;
         const qreal y = setLines(text(toQString(section.caption), pageFont(16, Look::Bold),
-                                      colorOf(SectionHeadingStyle)),
+                                      ReportColor(SectionHeadingStyle.color)),
                                  m_width, opening.slab, QPointF());
         opening.add(QPointF(0, y + mm(1)), [this](QPainter& painter, QPointF at) {
             painter.fillRect(QRectF(at, QSizeF(m_width, pt(0.8))), Look::Background);
         });
         opening.y = y + mm(4.5);
         addFigure(figure);
-        const QTextCharFormat headingFormat = charFormat(colorOf(FieldHeadingStyle), FieldHeadingStyle.bold);
-        const QTextCharFormat valueFormat = charFormat(colorOf(BodyStyle), BodyStyle.bold);
+        const QTextCharFormat headingFormat = ReportTextFormat(FieldHeadingStyle);
+        const QTextCharFormat valueFormat = ReportTextFormat(BodyStyle);
         for (const ReportField& field : section.fields) {
             const QString heading = toQString(field.heading);
             const QString content = heading + lineText(field.value);
@@ -323,10 +311,10 @@ private:
         }
         qreal x = (m_width - count * size.width() - (count - 1) * gap) / 2;
         qreal below = opening.y;
+        const QColor ink = ReportColor(BodyStyle.color);
         for (const Figure::Picture& picture : figure.pictures) {
             addPictureAt(picture.file, QRectF(QPointF(x, opening.y), size));
-            below = std::max(below, setLines(text(picture.caption, pageFont(9, Look::Bold), colorOf(BodyStyle),
-                                                  Qt::AlignHCenter),
+            below = std::max(below, setLines(text(picture.caption, pageFont(9, Look::Bold), ink, Qt::AlignHCenter),
                                              size.width(), opening.slab,
                                              QPointF(x, opening.y + size.height() + mm(2))));
             x += size.width() + gap;
@@ -379,7 +367,7 @@ private:
     void paintPageNumber(QPainter& painter, int index) const
     {
         QTextLayout number(Texts::tr("Page %1 of %2").arg(index + 1).arg(pageCount()), pageFont(8), &m_device);
-        number.setFormats({{0, int(number.text().size()), charFormat(Muted, false)}});
+        number.setFormats({{0, int(number.text().size()), ReportTextFormat(Muted, false)}});
         number.setTextOption(QTextOption(Qt::AlignHCenter));
         number.beginLayout();
         QTextLine line = number.createLine();
