@@ -14,7 +14,7 @@
 
 #include "knowledge/Presentation.h"
 #include "menus/MainMenus.h"
-#include "report/ReadingFile.h"
+#include "report/ReadingFileDialogs.h"
 #include "result/frmAstroTarotResult.h"
 #include "ui/Controls.h"
 #include "ui/FormInstance.h"

@@ -4,12 +4,9 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinterInfo>
 #include <QTextLayout>
-#include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,12 +20,13 @@
 #include "assets/Lettering.h"
 #include "assets/PictureList.h"
 #include "knowledge/Report.h"
-#include "report/ReadingFile.h"
-#include "ui/Language.h"
+#include "report/PageFlow.h"
+#include "report/PdfMetadata.h"
+#include "report/ReportFormat.h"
+#include "storage/ReadingFile.h"
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/Text.h"
-#include "ui/Version.h"
 
 using namespace modAstroTarot;
 
@@ -66,11 +64,6 @@ QSizeF sizeMm(PictureManifest::Set set, qreal widthMm)
 }
 const QColor Muted(90, 90, 90);
 
-QColor colorOf(const ReportStyle& style)
-{
-    return QColor(style.color.red, style.color.green, style.color.blue);
-}
-
 // The report's font at a size on the page; unhinted, as print wants it.
 QFont pageFont(qreal points, int style = Look::Regular)
 {
@@ -78,14 +71,6 @@ QFont pageFont(qreal points, int style = Look::Regular)
     font.setPixelSize(qRound(pt(points)));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
-}
-
-QTextCharFormat charFormat(const QColor& color, bool bold)
-{
-    QTextCharFormat format;
-    format.setForeground(color);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    return format;
 }
 
 // A value's CR LF breaks its line where the report breaks it.
@@ -133,54 +118,6 @@ void drawPicture(QPainter& painter, const QString& file, const QRectF& box)
     Lettering::draw(painter, file, drawArt(painter, file, box));
 }
 
-// Draws one piece of a page with its top-left corner at the point given.
-using Paint = std::function<void(QPainter&, QPointF)>;
-
-// A part of a page that is never split: a line of text, the title block, the
-// opening of a section.
-struct Slab {
-    qreal height = 0;
-    qreal gapBefore = 0; // left out at the top of a page
-    bool keepWithNext = false;
-    std::vector<std::pair<QPointF, Paint>> parts;
-};
-
-struct PlacedSlab {
-    const Slab* slab;
-    qreal top;
-};
-using Page = std::vector<PlacedSlab>;
-
-// The height from `first` to the end of the slabs kept with it.
-qreal keptHeight(const std::vector<Slab>& slabs, std::size_t first)
-{
-    qreal height = slabs[first].height;
-    for (std::size_t next = first + 1; next < slabs.size() && slabs[next - 1].keepWithNext; ++next)
-        height += slabs[next].gapBefore + slabs[next].height;
-    return height;
-}
-
-// Fills page after page; slabs kept together that would cross the foot of a
-// page start the next one, unless they would not fit on any page.
-std::vector<Page> paginate(const std::vector<Slab>& slabs, qreal pageHeight)
-{
-    std::vector<Page> pages(1);
-    qreal y = 0;
-    for (std::size_t i = 0; i < slabs.size(); ++i) {
-        const qreal kept = keptHeight(slabs, i);
-        const qreal needed = kept <= pageHeight ? kept : slabs[i].height;
-        if (!pages.back().empty() && y + slabs[i].gapBefore + needed > pageHeight) {
-            pages.emplace_back();
-            y = 0;
-        }
-        if (!pages.back().empty())
-            y += slabs[i].gapBefore;
-        pages.back().push_back({&slabs[i], y});
-        y += slabs[i].height;
-    }
-    return pages;
-}
-
 // The pictures of one section; a lone picture stands beside the texts, a row
 // of named cards above them.
 struct Figure {
@@ -218,6 +155,19 @@ std::array<Figure, 4> figuresOf(const Reading& reading)
     return {emblem, cards, element, planet};
 }
 
+// The opening of a section while it is set: its heading, its pictures and
+// the lines beside a picture.
+struct Opening {
+    Slab slab;
+    qreal y = 0;            // below what it holds so far
+    qreal besideBottom = 0; // the foot of a picture beside the texts
+    qreal besideWidth = 0;  // the width of the lines beside it
+
+    void add(QPointF at, Paint paint) { slab.parts.emplace_back(at, std::move(paint)); }
+    // Whether a line after `gap` still starts beside the picture.
+    bool hasRoomBeside(qreal gap) const { return y + gap < besideBottom; }
+};
+
 // The reading set on the pages of a PDF writer: the title block, then the
 // report's sections with their pictures, page by page.
 class ReadingLayout {
@@ -234,7 +184,7 @@ public:
         const QString footer = toQString(ReportFooter(homePage));
         for (std::size_t i = 0; i < sections.size(); ++i)
             addSection(sections[i], figures[i], footer);
-        m_pages = paginate(m_slabs, m_bodyHeight);
+        m_pages = m_flow.paginate(m_bodyHeight);
     }
 
     int pageCount() const { return int(m_pages.size()); }
@@ -264,7 +214,7 @@ private:
     QTextLayout& text(const QString& content, const QFont& font, const QColor& color,
                       Qt::Alignment alignment = Qt::AlignLeft)
     {
-        return text(content, font, {{0, int(content.size()), charFormat(color, font.bold())}}, alignment);
+        return text(content, font, {{0, int(content.size()), ReportTextFormat(color, font.bold())}}, alignment);
     }
 
     static Paint lineAt(QTextLine line)
@@ -305,34 +255,33 @@ private:
             painter.drawRoundedRect(QRectF(at, QSizeF(m_width, height)), mm(3), mm(3));
         };
 
-        const QColor ink = colorOf(BodyStyle);
+        const QColor ink = ReportColor(BodyStyle.color);
         y = setLines(text(Texts::tr("Date of birth: %1").arg(toQString(DateOfBirthText(reading.input))),
                           pageFont(11), ink, Qt::AlignHCenter),
                      m_width, title, QPointF(0, y + padding + mm(4)));
         title.height = setLines(text(Texts::tr("Sun sign: %1").arg(toQString(ShownText(reading.SunSign))), pageFont(11),
                                      ink, Qt::AlignHCenter),
                                 m_width, title, QPointF(0, y));
-        m_slabs.push_back(std::move(title));
+        m_flow.add(std::move(title));
     }
 
     // The heading, the pictures and the lines beside them are one slab that
     // keeps with the first lines after it: no heading ends a page.
     void addSection(const ReportSection& section, const Figure& figure, const QString& footer)
     {
-        m_opening.emplace();
-        m_opening->gapBefore = mm(SectionGapMm);
-        m_opening->keepWithNext = true;
+        Opening& opening = m_opening.emplace();
+        opening.slab.gapBefore = mm(SectionGapMm);
+        opening.slab.keepWithNext = true;
         const qreal y = setLines(text(toQString(section.caption), pageFont(16, Look::Bold),
-                                      colorOf(SectionHeadingStyle)),
-                                 m_width, *m_opening, QPointF());
-        m_opening->parts.emplace_back(QPointF(0, y + mm(1)), [this](QPainter& painter, QPointF at) {
+                                      ReportColor(SectionHeadingStyle.color)),
+                                 m_width, opening.slab, QPointF());
+        opening.add(QPointF(0, y + mm(1)), [this](QPainter& painter, QPointF at) {
             painter.fillRect(QRectF(at, QSizeF(m_width, pt(0.8))), Look::Background);
         });
-        m_openingY = y + mm(4.5);
-        m_besideBottom = 0;
+        opening.y = y + mm(4.5);
         addFigure(figure);
-        const QTextCharFormat headingFormat = charFormat(colorOf(FieldHeadingStyle), FieldHeadingStyle.bold);
-        const QTextCharFormat valueFormat = charFormat(colorOf(BodyStyle), BodyStyle.bold);
+        const QTextCharFormat headingFormat = ReportTextFormat(FieldHeadingStyle);
+        const QTextCharFormat valueFormat = ReportTextFormat(BodyStyle);
         for (const ReportField& field : section.fields) {
             const QString heading = toQString(field.heading);
             const QString content = heading + lineText(field.value);
@@ -342,13 +291,16 @@ private:
                          mm(FieldGapMm), 1.2, true);
             addParagraph(text(footer, pageFont(7.5), Muted), mm(0.4), 1.1, false);
         }
-        closeOpening(std::max(m_openingY, m_besideBottom));
+        // Without a line below the picture beside them, it ends at the picture's foot.
+        if (m_opening)
+            closeOpening(std::max(m_opening->y, m_opening->besideBottom));
     }
 
     void addFigure(const Figure& figure)
     {
         if (figure.pictures.empty())
             return;
+        Opening& opening = *m_opening;
         const qreal gap = mm(GutterMm);
         const auto count = qreal(figure.pictures.size());
         QSizeF size(mm(figure.pictureSize.width()), mm(figure.pictureSize.height()));
@@ -356,28 +308,28 @@ private:
         size = size.scaled(std::min(size.width(), (m_width - (count - 1) * gap) / count), size.height(),
                            Qt::KeepAspectRatio);
         if (figure.standsBeside()) {
-            addPictureAt(figure.pictures.front().file, QRectF(QPointF(m_width - size.width(), m_openingY), size));
+            addPictureAt(figure.pictures.front().file, QRectF(QPointF(m_width - size.width(), opening.y), size));
             // Lines start clear of the picture's foot, not touching it.
-            m_besideBottom = m_openingY + size.height() + mm(1.5);
-            m_besideWidth = m_width - size.width() - gap;
+            opening.besideBottom = opening.y + size.height() + mm(1.5);
+            opening.besideWidth = m_width - size.width() - gap;
             return;
         }
         qreal x = (m_width - count * size.width() - (count - 1) * gap) / 2;
-        qreal below = m_openingY;
+        qreal below = opening.y;
+        const QColor ink = ReportColor(BodyStyle.color);
         for (const Figure::Picture& picture : figure.pictures) {
-            addPictureAt(picture.file, QRectF(QPointF(x, m_openingY), size));
-            below = std::max(below, setLines(text(picture.caption, pageFont(9, Look::Bold), colorOf(BodyStyle),
-                                                  Qt::AlignHCenter),
-                                             size.width(), *m_opening,
-                                             QPointF(x, m_openingY + size.height() + mm(2))));
+            addPictureAt(picture.file, QRectF(QPointF(x, opening.y), size));
+            below = std::max(below, setLines(text(picture.caption, pageFont(9, Look::Bold), ink, Qt::AlignHCenter),
+                                             size.width(), opening.slab,
+                                             QPointF(x, opening.y + size.height() + mm(2))));
             x += size.width() + gap;
         }
-        m_openingY = below + mm(3);
+        opening.y = below + mm(3);
     }
 
     void addPictureAt(const QString& file, const QRectF& box)
     {
-        m_opening->parts.emplace_back(box.topLeft(), [file, size = box.size()](QPainter& painter, QPointF at) {
+        m_opening->add(box.topLeft(), [file, size = box.size()](QPainter& painter, QPointF at) {
             drawPicture(painter, file, QRectF(at, size));
         });
     }
@@ -388,51 +340,39 @@ private:
     // with the paragraph after it.
     void addParagraph(QTextLayout& layout, qreal gapBefore, qreal spacing, bool keepsWithNext)
     {
-        const std::size_t first = m_slabs.size();
+        const std::size_t first = m_flow.size();
         qreal gap = gapBefore;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            const bool beside = m_opening && m_openingY + gap < m_besideBottom;
-            line.setLineWidth(beside ? m_besideWidth : m_width);
+            const bool beside = m_opening && m_opening->hasRoomBeside(gap);
+            line.setLineWidth(beside ? m_opening->besideWidth : m_width);
             line.setPosition(QPointF());
             const qreal advance = line.height() * spacing;
             if (beside) {
-                m_opening->parts.emplace_back(QPointF(0, m_openingY + gap), lineAt(line));
-                m_openingY += gap + advance;
+                m_opening->add(QPointF(0, m_opening->y + gap), lineAt(line));
+                m_opening->y += gap + advance;
             } else {
                 // Its gap takes it below the picture already.
-                closeOpening(m_openingY);
-                m_slabs.push_back({advance, gap, false, {{QPointF(), lineAt(line)}}});
+                if (m_opening)
+                    closeOpening(m_opening->y);
+                m_flow.add({advance, gap, false, {{QPointF(), lineAt(line)}}});
             }
             gap = 0;
         }
         layout.endLayout();
-        keepLinesTogether(first, keepsWithNext);
-    }
-
-    void keepLinesTogether(std::size_t first, bool keepsWithNext)
-    {
-        const std::size_t end = m_slabs.size();
-        if (end - first >= 2) {
-            m_slabs[first].keepWithNext = true;
-            m_slabs[end - 2].keepWithNext = true;
-        }
-        if (end > first)
-            m_slabs[end - 1].keepWithNext = keepsWithNext;
+        m_flow.keepParagraph(first, keepsWithNext);
     }
 
     void closeOpening(qreal height)
     {
-        if (!m_opening)
-            return;
-        m_opening->height = height;
-        m_slabs.push_back(*std::exchange(m_opening, std::nullopt));
+        m_opening->slab.height = height;
+        m_flow.add(std::move(std::exchange(m_opening, std::nullopt)->slab));
     }
 
     void paintPageNumber(QPainter& painter, int index) const
     {
         QTextLayout number(Texts::tr("Page %1 of %2").arg(index + 1).arg(pageCount()), pageFont(8), &m_device);
-        number.setFormats({{0, int(number.text().size()), charFormat(Muted, false)}});
+        number.setFormats({{0, int(number.text().size()), ReportTextFormat(Muted, false)}});
         number.setTextOption(QTextOption(Qt::AlignHCenter));
         number.beginLayout();
         QTextLine line = number.createLine();
@@ -446,14 +386,9 @@ private:
     qreal m_width;
     qreal m_bodyHeight;
     std::vector<std::unique_ptr<QTextLayout>> m_texts;
-    std::vector<Slab> m_slabs;
+    PageFlow m_flow;
     std::vector<Page> m_pages;
-
-    // The section being set while its opening is open.
-    std::optional<Slab> m_opening;
-    qreal m_openingY = 0;
-    qreal m_besideBottom = 0; // the foot of a picture beside the texts
-    qreal m_besideWidth = 0;  // the width of the lines beside it
+    std::optional<Opening> m_opening; // while a section's opening is being set
 };
 
 void setUpWriter(QPdfWriter& writer, const QPageSize& paper)
@@ -461,49 +396,6 @@ void setUpWriter(QPdfWriter& writer, const QPageSize& paper)
     writer.setResolution(int(Resolution));
     writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
-}
-
-// XMP metadata: Qt 6.4's writer has no setting for the document's language,
-// only a packet of its own in place of the one it would write.
-QByteArray xmpMetadata(const QString& title, const QString& creator, const QString& language)
-{
-    const QString meta = QStringLiteral("adobe:ns:meta/");
-    const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
-    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
-    const QString xmp = QStringLiteral("http://ns.adobe.com/xap/1.0/");
-    QByteArray packet;
-    QXmlStreamWriter xml(&packet);
-    xml.setAutoFormatting(true);
-    xml.writeProcessingInstruction(QStringLiteral("xpacket"),
-                                   QStringLiteral("begin=\"%1\" id=\"W5M0MpCehiHzreSzNTczkc9d\"").arg(QChar(0xfeff)));
-    xml.writeNamespace(meta, QStringLiteral("x"));
-    xml.writeNamespace(rdf, QStringLiteral("rdf"));
-    xml.writeNamespace(dc, QStringLiteral("dc"));
-    xml.writeNamespace(xmp, QStringLiteral("xmp"));
-    xml.writeStartElement(meta, QStringLiteral("xmpmeta"));
-    xml.writeStartElement(rdf, QStringLiteral("RDF"));
-    xml.writeStartElement(rdf, QStringLiteral("Description"));
-    xml.writeAttribute(rdf, QStringLiteral("about"), QString());
-    xml.writeTextElement(dc, QStringLiteral("format"), QStringLiteral("application/pdf"));
-    const auto writeList = [&](const QString& property, const QString& kind, const QString& value, bool inDefault) {
-        xml.writeStartElement(dc, property);
-        xml.writeStartElement(rdf, kind);
-        xml.writeStartElement(rdf, QStringLiteral("li"));
-        if (inDefault)
-            xml.writeAttribute(QStringLiteral("xml:lang"), QStringLiteral("x-default"));
-        xml.writeCharacters(value);
-        xml.writeEndElement();
-        xml.writeEndElement();
-        xml.writeEndElement();
-    };
-    writeList(QStringLiteral("title"), QStringLiteral("Alt"), title, true);
-    writeList(QStringLiteral("language"), QStringLiteral("Bag"), language, false);
-    xml.writeTextElement(xmp, QStringLiteral("CreatorTool"), creator);
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeProcessingInstruction(QStringLiteral("xpacket"), QStringLiteral("end=\"w\""));
-    return packet.trimmed(); // nothing may come before the packet's header
 }
 
 } // namespace
@@ -526,14 +418,8 @@ void ReadingPdf::write(QIODevice& device) const
 {
     QPdfWriter writer(&device);
     setUpWriter(writer, m_paper);
-    const QString title = Texts::tr("Quillora reading for %1").arg(QString::fromStdString(m_reading.input.Name));
-    const QString creator = QStringLiteral("%1 %2").arg(Look::programTitle(), QStringLiteral(QUILLORA_VERSION));
-    writer.setTitle(title);
-    writer.setCreator(creator);
-    // The texts are in the language the windows speak.
-    // As BCP 47 tags them: "en", "pt-BR".
-    writer.setDocumentXmpMetadata(
-        xmpMetadata(title, creator, QString(Language::current()).replace(QLatin1Char('_'), QLatin1Char('-'))));
+    PdfMetadata::describe(writer,
+                          Texts::tr("Quillora reading for %1").arg(QString::fromStdString(m_reading.input.Name)));
 
     const ReadingLayout layout(m_reading, writer);
     QPainter painter(&writer);
@@ -542,23 +428,6 @@ void ReadingPdf::write(QIODevice& device) const
             writer.newPage();
         layout.paintPage(painter, page);
     }
-}
-
-QPageSize ReadingPdf::paperFor(const std::optional<QPageSize>& printerPage, QLocale::MeasurementSystem measurement)
-{
-    static constexpr std::array NorthAmerican = {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
-                                                 QPageSize::Tabloid, QPageSize::Ledger};
-    const bool letter = printerPage && printerPage->isValid()
-                            ? std::ranges::count(NorthAmerican, printerPage->id()) > 0
-                            : measurement == QLocale::ImperialUSSystem;
-    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
-}
-
-QPageSize ReadingPdf::defaultPaper()
-{
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    return paperFor(printer.isNull() ? std::nullopt : std::optional(printer.defaultPageSize()),
-                    QLocale().measurementSystem());
 }
 
 namespace modHelp {

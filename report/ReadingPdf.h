@@ -21,6 +21,7 @@ public:
     // Writes the whole document.
     void write(QIODevice& device) const;
 
+    // The paper, chosen beside the document's metadata (PdfMetadata.cpp):
     // A4, or US Letter where the printer's page is a North American size or,
     // without a printer, where the locale measures in US units.
     static QPageSize paperFor(const std::optional<QPageSize>& printerPage, QLocale::MeasurementSystem measurement);

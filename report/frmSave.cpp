@@ -10,7 +10,8 @@
 #include <utility>
 
 #include "knowledge/Report.h"
-#include "report/ReadingFile.h"
+#include "report/ReadingFileDialogs.h"
+#include "report/ReportFormat.h"
 #include "report/ReportPrinter.h"
 #include "ui/Controls.h"
 #include "ui/FormInstance.h"
@@ -112,11 +113,8 @@ void frmSave::fillReportBox()
     RTB->clear();
     QTextCursor cursor(RTB->document());
     for (const modAstroTarot::ReportRun& run : std::exchange(m_pendingReport, {})) {
-        QTextCharFormat format;
-        format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-        format.setForeground(QColor(run.color.red, run.color.green, run.color.blue));
         // insertText makes each CR LF one paragraph break.
-        cursor.insertText(QString::fromStdString(run.text), format);
+        cursor.insertText(QString::fromStdString(run.text), ReportTextFormat(run));
     }
     RTB->moveCursor(QTextCursor::Start);
 }

@@ -10,6 +10,7 @@
 #include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ReadingFiles.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void makeFile(const QDir& folder, const QString& name, const QString& kind)
         writeBytes(path, QByteArray("\xff\x01\x80\r\n\x93\xfe\r"));
     else if (kind == "folder")
         QVERIFY(folder.mkdir(name));
-    // Windows has no such permissions: the test then skips the case.
+    // Windows has no such permissions: the test then skips the case; root
+    // reads the file anyway, and runs the case again as an unprivileged user.
     if (kind == "unreadable")
         QFile::setPermissions(path, {});
 }
@@ -130,8 +132,10 @@ void GivenReadingTest::fileAtStart()
     QFETCH(QString, nameBox);
     makeFile(m_dir->path(), name, kind);
     const QString path = m_dir->filePath(name);
-    if (kind == "unreadable" && QFile(path).open(QIODevice::ReadOnly))
-        QSKIP("this user reads files whatever their permissions");
+    if (kind == "unreadable" && QFile(path).open(QIODevice::ReadOnly)) {
+        rerunCurrentRowUnprivileged(); // this user reads files whatever their permissions
+        return;
+    }
 
     FileDialogAnswers answers(QMessageBox::No); // to the reminder
     SingleInstance instance;

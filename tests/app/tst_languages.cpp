@@ -11,7 +11,7 @@
 
 #include "app/Startup.h"
 #include "knowledge/Presentation.h"
-#include "report/ReadingFile.h"
+#include "report/ReadingFileDialogs.h"
 #include "report/ReadingPdf.h"
 #include "report/ReportPrinter.h"
 #include "support/MessageAnswers.h"

@@ -1,8 +1,9 @@
 // Any file may be opened as a reading, chosen in the open dialog or given from
 // outside: on the command line, by a file manager, by a drop. All of them are
-// read by ReadingFromBytes. Whatever its bytes, reading them must not crash,
+// read by ReadReading, as a file opened for reading. Whatever its bytes, reading them must not crash,
 // must give what the format says, and must survive being saved again. A
 // broken property aborts, so the fuzzer keeps the input as a crash.
+#include <QBuffer>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "storage/ReadingFileFormat.h"
+#include "storage/ReadingFile.h"
 #include "storage/Scrambler.h"
 
 using namespace modHelp;
@@ -109,10 +110,13 @@ void checkScrambling(const std::string& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer file(&input);
+    file.open(QIODevice::ReadOnly);
+    const SavedReading reading = ReadReading(file);
     // Opening a file reads no more than this.
     const QByteArray head = input.left(ReadingFileReadLimit);
-    const SavedReading reading = ReadingFromBytes(head);
+    require(file.pos() == head.size(), "reading a file reads its first bytes, up to the limit");
     checkReading(head, reading);
     checkSavedAndReadBack(reading);
     checkSavedAndReadBack(anyValues(input));

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "report/ReadingFile.h"
+#include "report/ReadingFileDialogs.h"
 #include "support/FileDialogAnswers.h"
 #include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"

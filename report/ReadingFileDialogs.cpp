@@ -1,11 +1,8 @@
-#include "report/ReadingFile.h"
+#include "report/ReadingFileDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "report/ReadingPdf.h"
 #include "ui/FocusReturn.h"
@@ -20,29 +17,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ReadingFile)
 };
-
-// A FIFO opened for reading would wait for a writer: only regular files are opened.
-QByteArray readHead(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(ReadingFileReadLimit);
-}
-
-// Why the file cannot be read, in the system's words ("No such file or
-// directory"); empty when it can. What is there but is no file is not opened:
-// a FIFO would wait for a writer.
-QString whyUnreadable(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return Texts::tr("It is not a file.");
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
-}
 
 // What Open does with the file chosen.
 std::optional<SavedReading> readChosenReadingFile(QWidget* parent, const QString& path)
@@ -60,29 +34,6 @@ SavedReading SavedReadingOf(const modAstroTarot::ReadingInput& input)
 {
     return {QString::number(input.BirthYear), QString::fromStdString(input.BirthMonth),
             QString::number(input.BirthDay), QString::number(input.CardSetChoice)};
-}
-
-std::optional<QString> WriteInOnePiece(const QString& path, const std::function<void(QIODevice&)>& write)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    write(file);
-    // commit() would not notice a write that fails in its own final flush
-    // (a full disk) and put the cut-off file in place of the old one.
-    if (!file.flush() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
-
-std::optional<QString> WriteReadingFile(const QString& path, const SavedReading& reading)
-{
-    return WriteInOnePiece(path, [&reading](QIODevice& file) { file.write(ReadingFileBytes(reading)); });
-}
-
-SavedReading ReadReadingFile(const QString& path)
-{
-    return ReadingFromBytes(readHead(path));
 }
 
 void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveType chosen)
@@ -132,7 +83,7 @@ std::optional<SavedReading> AskForSavedReading(QWidget* parent)
 
 std::optional<SavedReading> ReadGivenReadingFile(QWidget* parent, const QString& path)
 {
-    if (const QString reason = whyUnreadable(path); !reason.isEmpty()) {
+    if (const QString reason = WhyUnreadable(path); !reason.isEmpty()) {
         Messages::refuse(parent,
                          Texts::tr("The reading file \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path)),
                          reason);

@@ -1,32 +1,19 @@
-// The reading file: four scrambled lines holding year, month, day and card set.
+// The reading file's dialogs: Save, with the reading file or the PDF, and
+// Open, with the messages that refuse a file. The file itself is read and
+// written in storage/ReadingFile.h.
 #pragma once
 
-#include <QString>
-#include <functional>
 #include <optional>
 
 #include "knowledge/Presentation.h"
-#include "storage/ReadingFileFormat.h"
+#include "storage/ReadingFile.h"
 
-class QIODevice;
 class QWidget;
 
 namespace modHelp {
 
 // A request as the file stores it.
 SavedReading SavedReadingOf(const modAstroTarot::ReadingInput& input);
-
-// Writes a file in one piece: a file already there stays as it was unless
-// the new one is complete. Nothing when it was written, else the system's
-// reason ("No space left on device").
-std::optional<QString> WriteInOnePiece(const QString& path, const std::function<void(QIODevice&)>& write);
-
-// Writes the reading file in one piece, as WriteInOnePiece says.
-std::optional<QString> WriteReadingFile(const QString& path, const SavedReading& reading);
-
-// Reads at most the first few kilobytes of the file. Anything that is not a
-// readable regular file reads as four empty values.
-SavedReading ReadReadingFile(const QString& path);
 
 // What the Save dialog offers, in its order: the reading file, or the reading
 // itself as a PDF document.
