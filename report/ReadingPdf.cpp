@@ -28,7 +28,6 @@
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/Text.h"
-#include "ui/Version.h"
 
 using namespace modAstroTarot;
 
@@ -522,7 +521,7 @@ void ReadingPdf::write(QIODevice& device) const
     QPdfWriter writer(&device);
     setUpWriter(writer, m_paper);
     const QString title = Texts::tr("Quillora reading for %1").arg(QString::fromStdString(m_reading.input.Name));
-    const QString creator = QStringLiteral("%1 %2").arg(Look::programTitle(), QStringLiteral(QUILLORA_VERSION));
+    const QString creator = QStringLiteral("%1 %2").arg(Look::programTitle(), QCoreApplication::applicationVersion());
     writer.setTitle(title);
     writer.setCreator(creator);
     // The texts are in the language the windows speak.

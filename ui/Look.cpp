@@ -19,7 +19,6 @@
 #include "assets/PictureRaster.h"
 #include "ui/Accessibility.h"
 #include "ui/ScreenFit.h"
-#include "ui/Version.h"
 
 namespace Look {
 
@@ -247,12 +246,13 @@ QColor textColor(const QWidget* widget)
 
 QString programTitle()
 {
-    return QStringLiteral("Quillora");
+    return QCoreApplication::applicationName();
 }
 
 QString windowTitle()
 {
-    return Texts::tr("Quillora v%1").arg(QStringLiteral(QUILLORA_VERSION));
+    //: The main windows' and the about box's title: the program's name and its version.
+    return Texts::tr("%1 v%2").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
 }
 
 } // namespace Look

@@ -67,6 +67,8 @@ void paintAsPaper(QWidget* box);
 void setTextColor(QWidget* widget, const QColor& color);
 QColor textColor(const QWidget* widget);
 
+// The program's name and version as the program handed them to Qt
+// (ui/ProgramIdentity.h).
 QString programTitle();   // "Quillora"
 QString windowTitle();    // "Quillora v1.75"
 

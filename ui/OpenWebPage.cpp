@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "QuilloraIdentity.h"
+
 namespace {
 
 // This file's texts, as translators see them.

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "QuilloraIdentity.h"
 #include "knowledge/Report.h"
 #include "ui/OpenWebPage.h"
 #include "report/frmSave.h"
@@ -18,7 +19,6 @@
 #include "ui/FormInstance.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
-#include "ui/Version.h"
 
 using namespace modAstroTarot;
 

@@ -6,13 +6,13 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include "QuilloraIdentity.h"
 #include "knowledge/Report.h"
 #include "ui/OpenWebPage.h"
 #include "report/ReadingPdf.h"
 #include "report/frmSave.h"
 #include "support/FileDialogAnswers.h"
 #include "support/ReadingFiles.h"
-#include "ui/Version.h"
 
 using namespace modAstroTarot;
 
