@@ -100,7 +100,7 @@ struct PdfFile {
 QStringList reportLines(const Reading& reading)
 {
     QString text;
-    for (const ReportRun& run : ComposeReport(reading, modHelp::PageAddress("home-page").toStdString()))
+    for (const ReportRun& run : ComposeReport(reading, modHelp::PageAddress(modHelp::WebPage::Home).toStdString()))
         text += QString::fromStdString(run.text);
     return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
