@@ -24,6 +24,7 @@
 #include "ui/Messages.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 #include "ui/Shutdown.h"
 #include "ui/Text.h"
 
@@ -314,8 +315,8 @@ void frmMain::showReading(const modAstroTarot::Reading& reading)
     result->ShowSunSignPage();
     // Back leads to a fresh input window; this one is gone by then.
     connect(result, &frmAstroTarotResult::backRequested, result,
-            [] { Look::showCentred(FormInstance<frmMain>::get()); });
-    Look::showCentred(result);
+            [result] { ShowCentred(FormInstance<frmMain>::get(), result); });
+    ShowCentred(result, this);
 
     m_handingOver = true;
     close();
@@ -359,7 +360,7 @@ void frmMain::showInChosenLanguage()
                                    {cboYear, fresh->cboYear}, {cboTarotCards, fresh->cboTarotCards}})
         freshList->setCurrentIndex(list->currentIndex());
     fresh->CoBrand_Randomize(m_coBrandDraw);
-    Look::showCentred(fresh);
+    ShowCentred(fresh, this);
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)

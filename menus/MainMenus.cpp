@@ -88,7 +88,7 @@ void AddHelpMenus(QMenuBar* menuBar, const QString& firstSeparator, const QStrin
     addSeparator(help, secondSeparator);
     auto* about = help->addAction(Texts::tr("&About Software"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    QObject::connect(about, &QAction::triggered, [] { ShowAboutBox(); });
+    QObject::connect(about, &QAction::triggered, menuBar, [menuBar] { ShowAboutBox(menuBar->window()); });
 
     addCommand(menuBar, QStringLiteral("mnuDonate"), Texts::tr("&Donate"), WebPage::Donate);
     // Switched off for good, so kept off the menu bar: the bar claims the

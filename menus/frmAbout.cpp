@@ -11,6 +11,7 @@
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent)
@@ -86,11 +87,11 @@ void frmAbout::addRule()
     rule->setGeometry(Look::twipRect(0, 2640, 7320, 30));
 }
 
-void ShowAboutBox()
+void ShowAboutBox(const QWidget* opener)
 {
     // The box has no owner, so the window it was opened from, and the control
     // the person was on, get the focus back explicitly.
     const FocusReturn focusReturn;
     frmAbout about;
-    Look::execFitted(&about);
+    ExecCentred(&about, opener);
 }

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -19,6 +18,7 @@
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 
 frmSave::frmSave(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -125,9 +125,8 @@ void frmSave::showEvent(QShowEvent* event)
 {
     fillReportBox();
     QDialog::showEvent(event);
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    // Centred once more where it was placed, now that its frame is known.
+    CentreOnScreen(this, screen());
 }
 
 void frmSave::cmdSave_Click()

@@ -20,6 +20,7 @@
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 #include "ui/Shutdown.h"
 #include "ui/Text.h"
 
@@ -205,7 +206,7 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
             report = FormInstance<frmSave>::get();
             report->LoadReport(m_reading);
         }
-        Look::execFitted(report);
+        ExecCentred(report, this);
     });
     connect(back, &QPushButton::clicked, this, &frmAstroTarotResult::mnuBack_Click);
     // Ctrl+S beside the access key, as desktop programs save.
