@@ -9,8 +9,8 @@
 #include "app/UpdateReminder.h"
 #include "knowledge/ShownText.h"
 #include "ui/FormInstance.h"
-#include "ui/Look.h"
 #include "ui/Messages.h"
+#include "ui/ScreenFit.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ bool StartQuillora(SingleInstance& instance, const QString& readingFile)
     modHelp::ShowUpdateReminder();
 
     frmMain* input = FormInstance<frmMain>::get();
-    Look::showCentred(input);
+    ShowCentred(input, nullptr);
     input->CoBrand_Randomize(ProgramRandom().generateDouble());
     if (!readingFile.isEmpty())
         input->OpenReadingFile(readingFile);

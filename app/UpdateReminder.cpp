@@ -51,7 +51,7 @@ void ShowUpdateReminder(const QDate& today)
     const bool check = askToCheckForUpdate();
     rememberReminder(today);
     if (check)
-        OpenWebPage(QStringLiteral("download-web-page"));
+        OpenWebPage(WebPage::Download);
 }
 
 } // namespace modHelp

@@ -24,6 +24,7 @@
 #include "ui/Messages.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 #include "ui/Shutdown.h"
 #include "ui/Text.h"
 
@@ -127,11 +128,11 @@ void frmMain::createControls(QWidget* client)
 {
     Label14 = AddCentredPageLink(client, QStringLiteral("Label14"), tr("Visit the most popular astrology forum"),
                                  Look::twipRect(540, 0, 4845, 195), linkFont(), Look::White,
-                                 QStringLiteral("home-page"));
+                                 modHelp::WebPage::Home);
     Label14->setRoom(Look::twipRect(30, 0, 5865, 225));
     Label3 = AddCentredPageLink(client, QStringLiteral("Label3"), tr("Click here to visit our web site"),
                                 Look::twipRect(720, 240, 4485, 195), linkFont(), Look::White,
-                                QStringLiteral("home-page"));
+                                modHelp::WebPage::Home);
     Label3->setRoom(Look::twipRect(30, 240, 5865, 225));
 
     CaptionLabel* introduction = AddLabel(client, QStringLiteral("Label2"), introductionText(),
@@ -202,9 +203,9 @@ void frmMain::createBranding(QWidget* client)
     // in front until CoBrand_Randomize says otherwise.
     const QRect box = Look::twipRect(120, 165, 5625, 855);
     lblCobrand = AddCentredPageLink(band, QStringLiteral("lblCobrand"), cobrandCaption(), box, linkFont(),
-                                    Look::Blue, QStringLiteral("co-brand"));
+                                    Look::Blue, modHelp::WebPage::CoBrand);
     lblFullBrand = AddCentredPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), box,
-                                      linkFont(), Look::Blue, QStringLiteral("fully-branded"));
+                                      linkFont(), Look::Blue, modHelp::WebPage::FullyBranded);
     lblCobrand->setFocusPolicy(Qt::NoFocus);
     // Opaque, so that the one in front hides the other. Filled with the
     // band's own face: a button role would also draw the text in the button's
@@ -314,8 +315,8 @@ void frmMain::showReading(const modAstroTarot::Reading& reading)
     result->ShowSunSignPage();
     // Back leads to a fresh input window; this one is gone by then.
     connect(result, &frmAstroTarotResult::backRequested, result,
-            [] { Look::showCentred(FormInstance<frmMain>::get()); });
-    Look::showCentred(result);
+            [result] { ShowCentred(FormInstance<frmMain>::get(), result); });
+    ShowCentred(result, this);
 
     m_handingOver = true;
     close();
@@ -359,7 +360,7 @@ void frmMain::showInChosenLanguage()
                                    {cboYear, fresh->cboYear}, {cboTarotCards, fresh->cboTarotCards}})
         freshList->setCurrentIndex(list->currentIndex());
     fresh->CoBrand_Randomize(m_coBrandDraw);
-    Look::showCentred(fresh);
+    ShowCentred(fresh, this);
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)

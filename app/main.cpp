@@ -4,14 +4,12 @@
 #include "app/Startup.h"
 #include "ui/Language.h"
 #include "ui/Look.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/Shutdown.h"
-#include "ui/Version.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication::setOrganizationName(QStringLiteral("Quillora"));
-    QApplication::setApplicationName(QStringLiteral("Quillora"));
-    QApplication::setApplicationVersion(QStringLiteral(QUILLORA_VERSION));
+    ApplyProgramIdentity();
     // Before QApplication, which needs a display.
     if (const std::optional<int> status = AnswerWithoutWindows(argc, argv))
         return *status;
@@ -19,7 +17,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
     Language::install(Language::forRun(commandLine.language));
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORA_APP_ID));
     // Hand-overs between the two main windows close one as the other opens;
     // only QuitApplication ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -16,17 +16,19 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(MainMenus)
 };
 
-QAction* createCommand(QWidget* menu, const QString& name, const QString& caption, const QString& pageKey)
+using modHelp::WebPage;
+
+QAction* createCommand(QWidget* menu, const QString& name, const QString& caption, WebPage page)
 {
     auto* action = new QAction(caption, menu);
     action->setObjectName(name);
-    QObject::connect(action, &QAction::triggered, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    QObject::connect(action, &QAction::triggered, action, [page] { modHelp::OpenWebPage(page); });
     return action;
 }
 
-QAction* addCommand(QWidget* menu, const QString& name, const QString& caption, const QString& pageKey)
+QAction* addCommand(QWidget* menu, const QString& name, const QString& caption, WebPage page)
 {
-    QAction* action = createCommand(menu, name, caption, pageKey);
+    QAction* action = createCommand(menu, name, caption, page);
     menu->addAction(action);
     return action;
 }
@@ -78,23 +80,22 @@ void AddHelpMenus(QMenuBar* menuBar, const QString& firstSeparator, const QStrin
 {
     QMenu* help = menuBar->addMenu(Texts::tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addCommand(help, QStringLiteral("mnuOnline"), Texts::tr("&Online Help"), QStringLiteral("help-web-page"));
-    addCommand(help, QStringLiteral("mnuVisit"), Texts::tr("&Visit Us Online"), QStringLiteral("home-page"));
+    addCommand(help, QStringLiteral("mnuOnline"), Texts::tr("&Online Help"), WebPage::Help);
+    addCommand(help, QStringLiteral("mnuVisit"), Texts::tr("&Visit Us Online"), WebPage::Home);
     addSeparator(help, firstSeparator);
-    addCommand(help, QStringLiteral("mnuUpdate"), Texts::tr("Check for Software &Update"),
-               QStringLiteral("download-web-page"));
+    addCommand(help, QStringLiteral("mnuUpdate"), Texts::tr("Check for Software &Update"), WebPage::Download);
     addLanguageMenu(help);
     addSeparator(help, secondSeparator);
     auto* about = help->addAction(Texts::tr("&About Software"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    QObject::connect(about, &QAction::triggered, [] { ShowAboutBox(); });
+    QObject::connect(about, &QAction::triggered, menuBar, [menuBar] { ShowAboutBox(menuBar->window()); });
 
-    addCommand(menuBar, QStringLiteral("mnuDonate"), Texts::tr("&Donate"), QStringLiteral("donate"));
+    addCommand(menuBar, QStringLiteral("mnuDonate"), Texts::tr("&Donate"), WebPage::Donate);
     // Switched off for good, so kept off the menu bar: the bar claims the
     // access key of every command it holds, greyed or hidden, and Alt+O would
     // then only move the focus to the input window's Open button.
     QAction* makeMoney = createCommand(menuBar, QStringLiteral("mnuMakeMoney"), Texts::tr("Make Money &Online"),
-                                       QStringLiteral("fully-branded"));
+                                       WebPage::FullyBranded);
     makeMoney->setEnabled(false);
     makeMoney->setVisible(false);
 }

@@ -11,6 +11,7 @@
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent)
@@ -68,12 +69,12 @@ void frmAbout::addLinks()
     // Boxes of zero width: the links size themselves to their captions.
     const QFont linkFont = Look::verdana(8.25, Look::Underlined);
     AddPageLink(this, QStringLiteral("lblHomePage"), tr("Visit our web site for more astrology and tarot"),
-                Look::twipRect(3195, 1440, 0, 0), linkFont, Look::White, QStringLiteral("home-page"))
+                Look::twipRect(3195, 1440, 0, 0), linkFont, Look::White, modHelp::WebPage::Home)
         ->setRoom(Look::twipRect(840, 1395, 6405, 300));
     // On the about box the offer leads to the fully branded edition, not to
     // the co-brand page the input window offers.
     AddPageLink(this, QStringLiteral("lblCobrand"), modHelp::FullBrandInvitation(),
-                Look::twipRect(4890, 2235, 0, 0), linkFont, Look::White, QStringLiteral("fully-branded"))
+                Look::twipRect(4890, 2235, 0, 0), linkFont, Look::White, modHelp::WebPage::FullyBranded)
         ->setRoom(Look::twipRect(120, 2235, 7125, 300));
 }
 
@@ -86,11 +87,11 @@ void frmAbout::addRule()
     rule->setGeometry(Look::twipRect(0, 2640, 7320, 30));
 }
 
-void ShowAboutBox()
+void ShowAboutBox(const QWidget* opener)
 {
     // The box has no owner, so the window it was opened from, and the control
     // the person was on, get the focus back explicitly.
     const FocusReturn focusReturn;
     frmAbout about;
-    Look::execFitted(&about);
+    ExecCentred(&about, opener);
 }

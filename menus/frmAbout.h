@@ -17,5 +17,6 @@ private:
     void addRule();
 };
 
-// Shows the about box modally, without an owner window; returns when it closes.
-void ShowAboutBox();
+// Shows the about box modally, without an owner window, on the screen of the
+// window it is opened from (`opener`); returns when it closes.
+void ShowAboutBox(const QWidget* opener = nullptr);

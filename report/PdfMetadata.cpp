@@ -1,5 +1,6 @@
 #include "report/PdfMetadata.h"
 
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QXmlStreamWriter>
@@ -9,7 +10,6 @@
 #include "report/ReadingPdf.h"
 #include "ui/Language.h"
 #include "ui/Look.h"
-#include "ui/Version.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ namespace PdfMetadata {
 
 void describe(QPdfWriter& writer, const QString& title)
 {
-    const QString creator = QStringLiteral("%1 %2").arg(Look::programTitle(), QStringLiteral(QUILLORA_VERSION));
+    const QString creator = QStringLiteral("%1 %2").arg(Look::programTitle(), QCoreApplication::applicationVersion());
     writer.setTitle(title);
     writer.setCreator(creator);
     // The texts are in the language the windows speak.

@@ -178,7 +178,7 @@ public:
         , m_bodyHeight(writer.height() - mm(PageNumberBandMm))
     {
         addTitle(reading);
-        const std::string homePage = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
+        const std::string homePage = modHelp::PageAddress(modHelp::WebPage::Home).toStdString();
         const std::array<ReportSection, 4> sections = ReportSections(ReportSourceOf(reading, homePage));
         const std::array<Figure, 4> figures = figuresOf(reading);
         const QString footer = toQString(ReportFooter(homePage));

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -20,6 +19,7 @@
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 
 frmSave::frmSave(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -42,10 +42,10 @@ void frmSave::addLinks()
 {
     const QFont linkFont = Look::verdana(8.25, Look::Underlined);
     AddCentredPageLink(this, QStringLiteral("Label14"), tr("The most popular tarot discussion forum"),
-                       Look::twipRect(1747, 0, 4230, 195), linkFont, Look::Yellow, QStringLiteral("home-page"))
+                       Look::twipRect(1747, 0, 4230, 195), linkFont, Look::Yellow, modHelp::WebPage::Home)
         ->setRoom(Look::twipRect(30, 0, 7665, 195));
     AddCentredPageLink(this, QStringLiteral("Label1"), tr("Visit our web site"),
-                       Look::twipRect(1867, 180, 3990, 195), linkFont, Look::Yellow, QStringLiteral("home-page"))
+                       Look::twipRect(1867, 180, 3990, 195), linkFont, Look::Yellow, modHelp::WebPage::Home)
         ->setRoom(Look::twipRect(30, 180, 7665, 195));
 }
 
@@ -90,14 +90,14 @@ void frmSave::addBrandFrame()
     LinkLabel* brand = AddCentredPageLink(frame, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(),
                                           Look::twipRect(120, 165, 7425, 615),
                                           Look::verdana(8.25, Look::Bold | Look::Underlined), Look::Blue,
-                                          QStringLiteral("fully-branded"));
+                                          modHelp::WebPage::FullyBranded);
     brand->setWordWrap(true);
 }
 
 void frmSave::LoadReport(const modAstroTarot::Reading& reading)
 {
     m_reading = reading;
-    const std::string homePage = modHelp::PageAddress(QStringLiteral("home-page")).toStdString();
+    const std::string homePage = modHelp::PageAddress(modHelp::WebPage::Home).toStdString();
     m_pendingReport = modAstroTarot::ComposeReport(reading, homePage);
     // Laying the report out in the box costs more than the rest of showing a
     // reading, and most readings are never opened in this window: the box is
@@ -123,9 +123,8 @@ void frmSave::showEvent(QShowEvent* event)
 {
     fillReportBox();
     QDialog::showEvent(event);
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    // Centred once more where it was placed, now that its frame is known.
+    CentreOnScreen(this, screen());
 }
 
 void frmSave::cmdSave_Click()

@@ -82,7 +82,8 @@ QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
 {
     if (position < 1 || position > count())
         return {};
-    static QHash<QString, QPixmap> rendered;
+    // Kept until the process ends, never destroyed after the application object.
+    static auto* const rendered = new QHash<QString, QPixmap>;
     const QString source = m_list.file(position);
     // Lettered in the language spoken when it is drawn.
     const QString cacheKey = QStringLiteral("%1@%2x%3@%4@%5")
@@ -91,13 +92,13 @@ QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
                                  .arg(m_size.height())
                                  .arg(devicePixelRatio)
                                  .arg(Language::current());
-    auto cached = rendered.constFind(cacheKey);
-    if (cached == rendered.constEnd()) {
+    auto cached = rendered->constFind(cacheKey);
+    if (cached == rendered->constEnd()) {
         const QPixmap pixmap = render(source, m_size, devicePixelRatio);
         if (pixmap.isNull())
             qCWarning(lcPictures) << "cannot draw the picture" << key(position) << "of" << objectName() << "from"
                                   << QStringLiteral(":/assets/") + source;
-        cached = rendered.insert(cacheKey, pixmap);
+        cached = rendered->insert(cacheKey, pixmap);
     }
     return *cached;
 }

@@ -1,5 +1,22 @@
 // A page of the result window: a box over the tab strip's body whose titled
 // frame holds the page's controls, filled from a reading.
+//
+// The window is laid out with its four pages stacked in one place, every one
+// of them shown, and a tab raises its page to the front: the pages behind
+// are covered, never hidden. Being shown, they would take part in what only
+// the page in front should; setInFront switches three things for a page as
+// it comes to the front or goes behind:
+//
+// - Focus kept off the pages behind: only the buttons, links and scrolling
+//   captions of the page in front take the focus; those behind have none, so
+//   Tab never lands on a control nobody can see.
+// - Held sizing: the captions of a page behind hold their sizing
+//   (CaptionLabel::holdSizing), and lay out their texts, which fitting a font
+//   to its box does over and over, only when their page comes to the front.
+// - Pictures on first view: showPicture names a picture box at once but reads
+//   its picture only on the page in front; a page behind gets its pictures
+//   when it comes to the front, since reading a picture not shown before is
+//   the dearest part of filling a page.
 #pragma once
 
 #include <QWidget>

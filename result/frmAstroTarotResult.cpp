@@ -20,6 +20,7 @@
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
+#include "ui/ScreenFit.h"
 #include "ui/Shutdown.h"
 #include "ui/Text.h"
 
@@ -81,7 +82,7 @@ frmAstroTarotResult::frmAstroTarotResult(QWidget* parent)
     AddCentredPageLink(client, QStringLiteral("Label14"),
                        tr("The most popular astrology and tarot discussion forum: visit our web site"),
                        Look::twipRect(1095, 60, 9465, 195), Look::verdana(8.25, Look::Bold | Look::Underlined),
-                       Look::Yellow, QStringLiteral("home-page"))
+                       Look::Yellow, modHelp::WebPage::Home)
         ->setRoom(Look::twipRect(60, 45, 11535, 225));
     createTabStrip(client);
     createPages(client);
@@ -190,7 +191,7 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
     LinkLabel* fullBrand = AddPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(),
                                        Look::twipRect(120, 240, 9105, 500),
                                        Look::verdana(8.25, Look::Bold | Look::Underlined), Look::White,
-                                       QStringLiteral("fully-branded"));
+                                       modHelp::WebPage::FullyBranded);
     fullBrand->setWordWrap(true);
     fullBrand->setRoom(fullBrand->geometry());
 
@@ -205,7 +206,7 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
             report = FormInstance<frmSave>::get();
             report->LoadReport(m_reading);
         }
-        Look::execFitted(report);
+        ExecCentred(report, this);
     });
     connect(back, &QPushButton::clicked, this, &frmAstroTarotResult::mnuBack_Click);
     // Ctrl+S beside the access key, as desktop programs save.

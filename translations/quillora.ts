@@ -260,7 +260,8 @@ Cups</source>
 <context>
     <name>Look</name>
     <message>
-        <source>Quillora v%1</source>
+        <source>%1 v%2</source>
+        <extracomment>The main windows&apos; and the about box&apos;s title: the program&apos;s name and its version.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

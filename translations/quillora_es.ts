@@ -278,8 +278,9 @@ Copas</translation>
 <context>
     <name>Look</name>
     <message>
-        <source>Quillora v%1</source>
-        <translation>Quillora v%1</translation>
+        <source>%1 v%2</source>
+        <extracomment>The main windows&apos; and the about box&apos;s title: the program&apos;s name and its version.</extracomment>
+        <translation>%1 v%2</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QRect>
 
-class QDialog;
 class QWidget;
 
 namespace Look {
@@ -48,13 +47,6 @@ const QIcon& programIcon();
 // client area given in twips. A main window needs its central widget first.
 void setUpWindow(QWidget* window, const QString& objectName, int widthTwips, int heightTwips);
 
-// Shows a window in the middle of the screen; on a screen too small for it,
-// as large as fits, its controls scrolling inside.
-void showCentred(QWidget* window);
-
-// Runs a dialog modally, fitted to its screen as showCentred fits a window.
-int execFitted(QDialog* dialog);
-
 // A band in the light button face, with dark text and shades of its own:
 // the blue links on it read on a dark desktop scheme as on a light one.
 void paintAsButtonFace(QWidget* band);
@@ -67,6 +59,8 @@ void paintAsPaper(QWidget* box);
 void setTextColor(QWidget* widget, const QColor& color);
 QColor textColor(const QWidget* widget);
 
+// The program's name and version as the program handed them to Qt
+// (ui/ProgramIdentity.h).
 QString programTitle();   // "Quillora"
 QString windowTitle();    // "Quillora v1.75"
 

@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "QuilloraIdentity.h"
 
 namespace {
 
@@ -11,13 +16,31 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(OpenWebPage)
 };
 
+using modHelp::WebPage;
+
+// The site's names for its pages, as they appear in the addresses.
+constexpr std::pair<WebPage, QLatin1String> PageKeys[] = {
+    {WebPage::Home, QLatin1String("home-page")},
+    {WebPage::Help, QLatin1String("help-web-page")},
+    {WebPage::Download, QLatin1String("download-web-page")},
+    {WebPage::Donate, QLatin1String("donate")},
+    {WebPage::FullyBranded, QLatin1String("fully-branded")},
+    {WebPage::CoBrand, QLatin1String("co-brand")},
+};
+
+QLatin1String pageKey(WebPage page)
+{
+    return std::find_if(std::begin(PageKeys), std::end(PageKeys), [page](const auto& row) { return row.first == page; })
+        ->second;
+}
+
 } // namespace
 
 namespace modHelp {
 
-QString PageAddress(const QString& key)
+QString PageAddress(WebPage page)
 {
-    return QStringLiteral(QUILLORA_SITE_BASE "/quillora/ssd.php?page=") + key;
+    return QStringLiteral(QUILLORA_SITE_BASE "/quillora/ssd.php?page=") + pageKey(page);
 }
 
 QString FullBrandOffer()
@@ -36,9 +59,9 @@ QString FullBrandCaption()
     return FullBrandOffer() + QLatin1Char(' ') + FullBrandInvitation();
 }
 
-void OpenWebPage(const QString& key)
+void OpenWebPage(WebPage page)
 {
-    QDesktopServices::openUrl(QUrl(PageAddress(key)));
+    QDesktopServices::openUrl(QUrl(PageAddress(page)));
 }
 
 } // namespace modHelp

@@ -5,8 +5,12 @@
 
 namespace modHelp {
 
+// The maker's pages the program opens. Each leaves the program as the key the
+// site knows it by, in the page's address.
+enum class WebPage { Home, Help, Download, Donate, FullyBranded, CoBrand };
+
 // <site base>/quillora/ssd.php?page=<key>
-QString PageAddress(const QString& key);
+QString PageAddress(WebPage page);
 
 // The offer of the fully-branded edition, and the invitation to its page.
 QString FullBrandOffer();
@@ -18,6 +22,6 @@ QString FullBrandCaption();
 
 // Asks the desktop to open the page and returns at once; the outcome is not
 // waited for or reported.
-void OpenWebPage(const QString& key);
+void OpenWebPage(WebPage page);
 
 } // namespace modHelp

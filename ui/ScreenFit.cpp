@@ -1,8 +1,11 @@
 #include "ui/ScreenFit.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -87,7 +90,42 @@ QSize scrollBarExtents(const QScrollArea* scroll)
     return {scroll->verticalScrollBar()->sizeHint().width(), scroll->horizontalScrollBar()->sizeHint().height()};
 }
 
+void placeOnOpeningScreen(QWidget* window, const QWidget* opener)
+{
+    window->adjustSize();
+    if (const QScreen* screen = OpeningScreen(opener)) {
+        // Moved before FitToScreen makes the native window: the window system
+        // then places the frame, not the client area, at this point.
+        CentreOnScreen(window, screen);
+        FitToScreen(window, screen->availableGeometry());
+    }
+}
+
 } // namespace
+
+QScreen* OpeningScreen(const QWidget* opener)
+{
+    return opener ? opener->screen() : QGuiApplication::primaryScreen();
+}
+
+void CentreOnScreen(QWidget* window, const QScreen* screen)
+{
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void ShowCentred(QWidget* window, const QWidget* opener)
+{
+    placeOnOpeningScreen(window, opener);
+    window->show();
+}
+
+int ExecCentred(QDialog* dialog, const QWidget* opener)
+{
+    placeOnOpeningScreen(dialog, opener);
+    return dialog->exec();
+}
 
 void FitToScreen(QWidget* window, const QRect& area)
 {

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "QuilloraIdentity.h"
 #include "app/CommandLine.h"
-#include "ui/Version.h"
 
 Q_DECLARE_METATYPE(CommandLine::Request)
 

@@ -84,8 +84,6 @@ private:
 
 void GivenReadingTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
     Look::installLook();
 }
 

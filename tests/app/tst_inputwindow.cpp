@@ -7,11 +7,11 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include "QuilloraIdentity.h"
 #include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/UrlRecorder.h"
 #include "ui/LinkLabel.h"
-#include "ui/Version.h"
 
 using namespace modAstroTarot;
 

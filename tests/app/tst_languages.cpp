@@ -90,9 +90,6 @@ private:
 void LanguagesTest::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    // The settings live where the program's do; on Windows, without an
-    // organisation there are none.
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
     TranslateKnowledgeTexts();
 }
 

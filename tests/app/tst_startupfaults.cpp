@@ -14,7 +14,6 @@ class StartupFaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void startsWithBrokenSettings_data();
     void startsWithBrokenSettings();
     void missingSettingsFolderIsCreated();
@@ -50,12 +49,6 @@ void startAndGetAReading(MessageAnswers& answers)
 }
 
 } // namespace
-
-void StartupFaultsTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
-}
 
 void StartupFaultsTest::startsWithBrokenSettings_data()
 {

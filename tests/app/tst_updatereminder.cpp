@@ -11,7 +11,6 @@ class UpdateReminderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void reminder_data();
     void reminder();
@@ -28,12 +27,6 @@ QString isoDaysFromToday(int days)
 }
 
 } // namespace
-
-void UpdateReminderTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
-}
 
 void UpdateReminderTest::init()
 {

@@ -5,7 +5,7 @@
 #include <sys/prctl.h>
 #include <csignal>
 
-#include "ui/Version.h"
+#include "QuilloraIdentity.h"
 
 namespace {
 

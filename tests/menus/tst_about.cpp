@@ -2,13 +2,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "QuilloraIdentity.h"
 #include "menus/frmAbout.h"
 #include "support/ModalWindowAnswer.h"
 #include "support/UrlRecorder.h"
 #include "ui/CaptionLabel.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
-#include "ui/Version.h"
 
 class AboutTest : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "QuilloraIdentity.h"
 #include "knowledge/Report.h"
 #include "ui/OpenWebPage.h"
 #include "report/frmSave.h"
@@ -18,7 +19,6 @@
 #include "ui/FormInstance.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
-#include "ui/Version.h"
 
 using namespace modAstroTarot;
 
@@ -29,7 +29,7 @@ const Reading Leo = ComposeReading({1990, "August", 5, MajorAndMinor});
 
 QString homePage()
 {
-    return modHelp::PageAddress(QStringLiteral("home-page"));
+    return modHelp::PageAddress(modHelp::WebPage::Home);
 }
 
 // The report the window should show for a reading.
@@ -226,7 +226,7 @@ void FrmSaveTest::linksOpenPages()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTest::mouseClick(m_window->findChild<LinkLabel*>(name), Qt::LeftButton);
-    QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(modHelp::PageAddress(page))});
+    QCOMPARE(m_urls.urls, QList<QUrl>{pageUrl(page)});
 }
 
 void FrmSaveTest::showsTheReportAsStyledLines()

@@ -6,13 +6,13 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include "QuilloraIdentity.h"
 #include "knowledge/Report.h"
 #include "ui/OpenWebPage.h"
 #include "report/ReadingPdf.h"
 #include "report/frmSave.h"
 #include "support/FileDialogAnswers.h"
 #include "support/ReadingFiles.h"
-#include "ui/Version.h"
 
 using namespace modAstroTarot;
 
@@ -100,7 +100,7 @@ struct PdfFile {
 QStringList reportLines(const Reading& reading)
 {
     QString text;
-    for (const ReportRun& run : ComposeReport(reading, modHelp::PageAddress("home-page").toStdString()))
+    for (const ReportRun& run : ComposeReport(reading, modHelp::PageAddress(modHelp::WebPage::Home).toStdString()))
         text += QString::fromStdString(run.text);
     return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }

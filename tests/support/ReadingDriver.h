@@ -14,6 +14,7 @@
 #include "support/ModalWindowAnswer.h"
 #include "ui/FormInstance.h"
 #include "ui/Look.h"
+#include "ui/ScreenFit.h"
 #include "ui/Shutdown.h"
 
 // Counts how often the program would have ended: nothing ends a test's event
@@ -54,7 +55,7 @@ inline bool activate(QWidget* window)
 inline frmMain* openInputWindow()
 {
     frmMain* input = FormInstance<frmMain>::get();
-    Look::showCentred(input);
+    ShowCentred(input, nullptr);
     input->activateWindow();
     if (!QTest::qWaitForWindowExposed(input))
         return nullptr;

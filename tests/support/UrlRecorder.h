@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include "QuilloraIdentity.h"
+
 // Receives every https address the program opens, instead of a browser.
 class UrlRecorder : public QObject {
     Q_OBJECT

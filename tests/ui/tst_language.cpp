@@ -10,7 +10,6 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void systemLanguagesInOrder_data();
@@ -23,13 +22,6 @@ private slots:
     void aChoiceIsKeptAndAnnounced();
     void anUnknownChoiceChangesNothing();
 };
-
-// The settings live where the program's do; on Windows, without an
-// organisation there are none.
-void LanguageTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillora"));
-}
 
 void LanguageTest::init()
 {
