@@ -177,11 +177,7 @@ protected:
         if (qEnvironmentVariableIsSet("QUILLORA_BENCH_DEBUG"))
             std::fprintf(stderr, "paint %s %s %.3f\n", widget->metaObject()->className(),
                          qPrintable(widget->objectName()), msBetween(m_sinceNs, nowNs()));
-        QTimer::singleShot(0, this, [this] {
-            const qint64 seen = nowNs();
-            auto done = std::move(m_onShown);
-            done(msBetween(m_sinceNs, seen));
-        });
+        QTimer::singleShot(0, this, [this] { seen(); });
         return false;
     }
 
@@ -199,10 +195,23 @@ private:
         m_watchdog.start();
     }
 
+    // The start and the end of a step. Not inlined: a profile is cut at
+    // these (see docs/performance.md).
+    [[gnu::noinline]] void stepStarts()
+    {
+        m_sinceNs = nowNs();
+    }
+
+    [[gnu::noinline]] void seen()
+    {
+        const qint64 seenNs = nowNs();
+        auto done = std::move(m_onShown);
+        done(msBetween(m_sinceNs, seenNs));
+    }
+
     // A person takes far longer between two clicks than this; what a program
     // does just after a paint is done before the next step starts.
-    template <typename Next>
-    void pauseThen(Next next)
+    void pauseThen(const std::function<void()>& next)
     {
         static const int pauseMs = qEnvironmentVariableIsSet("QUILLORA_BENCH_PAUSE_MS")
             ? qEnvironmentVariableIntValue("QUILLORA_BENCH_PAUSE_MS")
@@ -215,7 +224,7 @@ private:
     {
         m_step = QStringLiteral("pressing ") + command;
         awaitWindow(nowNs(), std::move(onShown));
-        m_sinceNs = nowNs();
+        stepStarts();
         if (!press(command))
             fail(QStringLiteral("nothing named %1 to press").arg(command));
     }
@@ -269,7 +278,7 @@ private:
             pauseThen([this, page] { bringPageToFront(page + 1); });
         });
         m_repaintOf = result;
-        m_sinceNs = nowNs();
+        stepStarts();
         tabs->setCurrentIndex(page);
     }
 
