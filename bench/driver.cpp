@@ -6,14 +6,18 @@
 // for the baseline and Quillora with the ratio of the medians and the goal it
 // is held to, and the empty window's median as a reference. It ends with 0
 // when every goal is met and every run finished, 1 otherwise, 2 for a wrong
-// command line.
+// command line. A run that has not finished after --timeout seconds (300
+// unless given) is killed, and the benchmark stops there with 1: a program
+// that hangs once would hang in the next run too.
 //
-//   quillora-bench [--runs N] [--warmup N] [--rounds N] [--baseline PATH]
-//                  [--plain PATH] [--quillora PATH] [--probe PATH] [--raw FILE]
+//   quillora-bench [--runs N] [--warmup N] [--rounds N] [--timeout S]
+//                  [--baseline PATH] [--plain PATH] [--quillora PATH]
+//                  [--probe PATH] [--raw FILE]
 //
 // Each run is a fresh process with the offscreen platform and a home,
 // settings and runtime folder of the bench's own (kept across runs, as a
 // person's are). Start-up is timed from just before the program is executed.
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +42,7 @@ struct Options {
     int runs = 15;
     int warmup = 1;
     int rounds = 1;
+    int timeoutSeconds = 300;
     std::string baseline;
     std::string plain;
     std::string quillora;
@@ -62,6 +67,9 @@ const Figure kFigures[] = {
     {"calc_first_ms", "Calculate, first reading (ms)", Goal::Ratio, 1.2},
     {"calc_repeat_ms", "Calculate, the same reading again (ms)", Goal::None, 0},
     {"calc_later_median_ms", "Calculate, median of 36 later readings (ms)", Goal::Ratio, 1.2},
+    {"page_2_ms", "page 2 to the front, first reading (ms)", Goal::Ratio, 1.2},
+    {"page_3_ms", "page 3 to the front, first reading (ms)", Goal::Ratio, 1.2},
+    {"page_4_ms", "page 4 to the front, first reading (ms)", Goal::Ratio, 1.2},
     {"report_ms", "opening the report window (ms)", Goal::Ratio, 1.2},
     {"back_median_ms", "Back to a fresh input window, median (ms)", Goal::None, 0},
     {"start_pss_kb", "Pss at the first painted input window (MB)", Goal::None, 0},
@@ -108,6 +116,8 @@ bool parse(int argc, char* argv[], Options& options)
             options.warmup = std::max(0, std::atoi(value.c_str()));
         else if (arg == "--rounds")
             options.rounds = std::max(1, std::atoi(value.c_str()));
+        else if (arg == "--timeout")
+            options.timeoutSeconds = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--baseline")
             options.baseline = value;
         else if (arg == "--plain")
@@ -153,6 +163,28 @@ struct Launch {
     std::string home;
 };
 
+// Set when a run did not finish in time.
+bool hung = false;
+
+void onAlarm(int) {}
+
+// Waits for the child, killing it when it takes longer than the timeout: the
+// alarm interrupts the wait, which nothing restarts.
+bool waitWithin(pid_t child, int seconds, int& status)
+{
+    struct sigaction action {};
+    action.sa_handler = onAlarm;
+    sigaction(SIGALRM, &action, nullptr);
+    alarm(unsigned(seconds));
+    const pid_t done = waitpid(child, &status, 0);
+    alarm(0);
+    if (done == child)
+        return true;
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return false;
+}
+
 // One run of a program with the probe in it; empty figures when it failed.
 // With a capture folder, the probe describes the windows of the first reading
 // there.
@@ -182,7 +214,12 @@ Figures runOnce(const Launch& launch, const Options& options, const std::string&
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    if (!waitWithin(child, options.timeoutSeconds, status)) {
+        std::fprintf(stderr, "%s did not finish within %d s: killed\n", launch.program.c_str(),
+                     options.timeoutSeconds);
+        hung = true;
+        return {};
+    }
     Figures figures = readFigures(out);
     for (const auto& [name, value] : figures)
         if (name.rfind("error ", 0) == 0)
@@ -361,6 +398,10 @@ int main(int argc, char* argv[])
             const int program = (step + run + options.warmup) % ProgramCount;
             figures[program] = runOnce(launches[program], options);
             failed = failed || figures[program].empty();
+            if (hung) {
+                std::fprintf(stderr, "a run hung: the benchmark stops here\n");
+                return 1;
+            }
         }
         if (failed) {
             ++failures;

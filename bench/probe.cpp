@@ -2,13 +2,19 @@
 // measures (Quillora as shipped, or the plain window), so that the program
 // itself carries nothing of the benchmark. It starts with the application
 // object, waits for the first window to be painted, then plays a person:
-// types a name, picks a date and a card set, presses Calculate, opens the
-// report, goes Back, and so on through a fixed list of readings. Every step
-// is timed from the press to the first paint of the window it opens; the
-// figures go to the file named by QUILLORA_BENCH_OUT, one "name value" a line.
+// types a name, picks a date and a card set, presses Calculate, brings each
+// page of the first result window to the front, opens the report, goes Back,
+// and so on through a fixed list of readings. Every step is timed from the
+// press to the first paint of the window it opens (or, for a page, of the
+// window it is in); the figures go to the file named by QUILLORA_BENCH_OUT,
+// one "name value" a line. Between steps it pauses a little, as a person
+// does, so that what a program leaves for just after a paint is not counted
+// in the next step. A step whose window is not painted within
+// QUILLORA_BENCH_STEP_TIMEOUT seconds (60 unless set) fails the run.
 // With QUILLORA_BENCH_CAPTURE naming a folder, it also describes the input,
-// result and report windows of the first reading there, as first painted, for
-// the same-content baseline to rebuild them.
+// result and report windows of the first reading there, as first painted,
+// and the result window again with each of its other pages in front, for the
+// same-content baseline to rebuild them.
 //
 // Both programs are driven by the same object names, so each figure means the
 // same thing in both: "txtName" and "cmdCalculate" in the input window,
@@ -24,10 +30,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -127,13 +135,23 @@ public:
         m_startNs = qEnvironmentVariable("QUILLORA_BENCH_T0").toLongLong();
         m_plan = readingPlan(std::max(1, qEnvironmentVariableIntValue("QUILLORA_BENCH_ROUNDS")));
         qApp->installEventFilter(this);
+        bool isSet = false;
+        const int timeout = qEnvironmentVariableIntValue("QUILLORA_BENCH_STEP_TIMEOUT", &isSet);
+        m_watchdog.setSingleShot(true);
+        m_watchdog.setInterval(std::chrono::seconds(isSet && timeout > 0 ? timeout : 60));
+        connect(&m_watchdog, &QTimer::timeout, this, [this] {
+            fail(QStringLiteral("nothing painted %1 s after %2")
+                     .arg(m_watchdog.interval() / 1000)
+                     .arg(m_step));
+        });
         // The first window is the input window; start-up is timed from the
         // moment the process was started.
+        m_step = QStringLiteral("start-up");
         awaitWindow(m_startNs, [this](double ms) {
             record("start_ms", ms);
             record("start_pss_kb", pssKb());
-            capture(WindowDescription::Input);
-            nextReading();
+            capture(QLatin1String(WindowDescription::Input));
+            pauseThen([this] { nextReading(); });
         });
     }
 
@@ -143,27 +161,30 @@ protected:
         if (event->type() != QEvent::Paint || !m_waiting || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (!widget->isWindow() || m_windowsBefore.contains(widget))
+        if (m_repaintOf) {
+            // A page brought to the front: the first paint in its window.
+            if (widget->window() != m_repaintOf)
+                return false;
+        } else if (!widget->isWindow() || m_windowsBefore.contains(widget)) {
             return false;
+        }
         // The window's own paint comes first and its children are painted and
         // shown in the same pass: the window is seen once control is back in
         // the event loop.
         m_waiting = false;
-        m_shown = widget;
+        m_watchdog.stop();
+        m_shown = widget->window();
         if (qEnvironmentVariableIsSet("QUILLORA_BENCH_DEBUG"))
             std::fprintf(stderr, "paint %s %s %.3f\n", widget->metaObject()->className(),
                          qPrintable(widget->objectName()), msBetween(m_sinceNs, nowNs()));
-        QTimer::singleShot(0, this, [this] {
-            const qint64 seen = nowNs();
-            auto done = std::move(m_onShown);
-            done(msBetween(m_sinceNs, seen));
-        });
+        QTimer::singleShot(0, this, [this] { seen(); });
         return false;
     }
 
 private:
     void awaitWindow(qint64 sinceNs, std::function<void(double)> onShown)
     {
+        m_repaintOf = nullptr;
         m_windowsBefore.clear();
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible())
@@ -171,13 +192,39 @@ private:
         m_sinceNs = sinceNs;
         m_onShown = std::move(onShown);
         m_waiting = true;
+        m_watchdog.start();
+    }
+
+    // The start and the end of a step. Not inlined: a profile is cut at
+    // these (see docs/performance.md).
+    [[gnu::noinline]] void stepStarts()
+    {
+        m_sinceNs = nowNs();
+    }
+
+    [[gnu::noinline]] void seen()
+    {
+        const qint64 seenNs = nowNs();
+        auto done = std::move(m_onShown);
+        done(msBetween(m_sinceNs, seenNs));
+    }
+
+    // A person takes far longer between two clicks than this; what a program
+    // does just after a paint is done before the next step starts.
+    void pauseThen(const std::function<void()>& next)
+    {
+        static const int pauseMs = qEnvironmentVariableIsSet("QUILLORA_BENCH_PAUSE_MS")
+            ? qEnvironmentVariableIntValue("QUILLORA_BENCH_PAUSE_MS")
+            : 10;
+        QTimer::singleShot(pauseMs, this, next);
     }
 
     // Presses a command and waits for the window it opens.
     void pressAndAwait(const QString& command, std::function<void(double)> onShown)
     {
+        m_step = QStringLiteral("pressing ") + command;
         awaitWindow(nowNs(), std::move(onShown));
-        m_sinceNs = nowNs();
+        stepStarts();
         if (!press(command))
             fail(QStringLiteral("nothing named %1 to press").arg(command));
     }
@@ -203,14 +250,36 @@ private:
             if (m_next == 0) {
                 record("calc_first_ms", ms);
                 record("result_pss_kb", pssKb());
-                capture(WindowDescription::Result);
-                openReport();
+                capture(QLatin1String(WindowDescription::Result));
+                pauseThen([this] { bringPageToFront(1); });
                 return;
             }
             if (m_next == 1)
                 record("calc_repeat_ms", ms);
-            goBack();
+            pauseThen([this] { goBack(); });
         });
+    }
+
+    // Each page of the first result window behind the first, brought to the
+    // front through its tab, as a person chooses it; then the report window.
+    // A window without tabs has no pages to time.
+    void bringPageToFront(int page)
+    {
+        QWidget* result = m_shown;
+        auto* tabs = result ? result->findChild<QTabBar*>() : nullptr;
+        if (!tabs || page >= tabs->count()) {
+            openReport();
+            return;
+        }
+        m_step = QStringLiteral("bringing page %1 to the front").arg(page + 1);
+        awaitWindow(nowNs(), [this, result, page](double ms) {
+            record(QStringLiteral("page_%1_ms").arg(page + 1).toUtf8(), ms);
+            capture(WindowDescription::resultWithPageInFront(page));
+            pauseThen([this, page] { bringPageToFront(page + 1); });
+        });
+        m_repaintOf = result;
+        stepStarts();
+        tabs->setCurrentIndex(page);
     }
 
     // The report window is modal: its first paint arrives inside its own
@@ -219,12 +288,12 @@ private:
     {
         pressAndAwait(QStringLiteral("cmdSave"), [this](double ms) {
             record("report_ms", ms);
-            capture(WindowDescription::Report);
+            capture(QLatin1String(WindowDescription::Report));
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
             else
                 return fail(QStringLiteral("the report window is not modal"));
-            QTimer::singleShot(0, this, [this] { goBack(); });
+            pauseThen([this] { goBack(); });
         });
     }
 
@@ -238,18 +307,18 @@ private:
             // Every reading of a round of all signs and card sets done.
             if (m_next > 2 && (m_next - 2) % 36 == 0)
                 record(QStringLiteral("pss_round_%1_kb").arg((m_next - 2) / 36).toUtf8(), pssKb());
-            nextReading();
+            pauseThen([this] { nextReading(); });
         });
     }
 
     // Taken after the step's time, so that describing costs no step anything.
-    void capture(const char* role)
+    void capture(const QString& role)
     {
         const QString folder = qEnvironmentVariable("QUILLORA_BENCH_CAPTURE");
         if (folder.isEmpty())
             return;
-        if (!m_shown || !captureWindow(m_shown, QLatin1String(role), folder))
-            fail(QStringLiteral("could not describe the %1 window").arg(QLatin1String(role)));
+        if (!m_shown || !captureWindow(m_shown, role, folder))
+            fail(QStringLiteral("could not describe the %1 window").arg(role));
     }
 
     void finish()
@@ -269,6 +338,7 @@ private:
 
     void fail(const QString& why)
     {
+        m_watchdog.stop();
         record("error " + why.toUtf8(), 1);
         write();
         QCoreApplication::exit(3);
@@ -291,7 +361,11 @@ private:
     bool m_waiting = false;
     QList<QPointer<QWidget>> m_windowsBefore;
     QPointer<QWidget> m_shown;
+    // The window a page was brought to the front in, while its repaint is awaited.
+    QPointer<QWidget> m_repaintOf;
     std::function<void(double)> m_onShown;
+    QString m_step;
+    QTimer m_watchdog;
 
     std::vector<Reading> m_plan;
     std::size_t m_next = 0;

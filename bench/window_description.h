@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPalette>
+#include <QString>
 #include <array>
 
 namespace WindowDescription {
@@ -13,6 +14,14 @@ namespace WindowDescription {
 inline constexpr const char* Input = "input";
 inline constexpr const char* Result = "result";
 inline constexpr const char* Report = "report";
+
+// The result window again with the page at `page` of its tab bar in front
+// (0 is the first), as the benchmark captures it for each page behind the
+// first.
+inline QString resultWithPageInFront(int page)
+{
+    return QStringLiteral("result-page%1").arg(page + 1);
+}
 
 // The colours a widget may carry of its own: what labels, frames, buttons,
 // lists and text boxes are drawn with, and the shades a frame derives.

@@ -97,22 +97,22 @@ void frmSave::addBrandFrame()
 void frmSave::LoadReport(const modAstroTarot::Reading& reading)
 {
     m_reading = reading;
-    const std::string homePage = modHelp::PageAddress(modHelp::WebPage::Home).toStdString();
-    m_pendingReport = modAstroTarot::ComposeReport(reading, homePage);
-    // Laying the report out in the box costs more than the rest of showing a
-    // reading, and most readings are never opened in this window: the box is
-    // filled when the window is shown.
+    // Composing the report and laying it out in the box cost more than the
+    // rest of showing a reading, and most readings are never opened in this
+    // window: the report is composed when the window is shown.
+    m_reportPending = true;
     if (isVisible())
         fillReportBox();
 }
 
 void frmSave::fillReportBox()
 {
-    if (m_pendingReport.empty())
+    if (!std::exchange(m_reportPending, false))
         return;
+    const std::string homePage = modHelp::PageAddress(modHelp::WebPage::Home).toStdString();
     RTB->clear();
     QTextCursor cursor(RTB->document());
-    for (const modAstroTarot::ReportRun& run : std::exchange(m_pendingReport, {})) {
+    for (const modAstroTarot::ReportRun& run : modAstroTarot::ComposeReport(m_reading, homePage)) {
         // insertText makes each CR LF one paragraph break.
         cursor.insertText(QString::fromStdString(run.text), ReportTextFormat(run));
     }

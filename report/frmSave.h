@@ -1,6 +1,6 @@
 // The report window: shows the reading's report, prints it and saves the
-// reading file or the reading as a PDF. Loaded hidden by the first report and kept for the program's
-// life.
+// reading file or the reading as a PDF. Loaded by the first Save of a result
+// window and kept hidden for the program's life.
 #pragma once
 
 #include <QDialog>
@@ -35,5 +35,5 @@ private:
 
     QTextEdit* RTB = nullptr;
     modAstroTarot::Reading m_reading;
-    std::vector<modAstroTarot::ReportRun> m_pendingReport; // not yet laid out in RTB
+    bool m_reportPending = false; // the reading's report is not yet in RTB
 };

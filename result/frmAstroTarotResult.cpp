@@ -199,8 +199,8 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
     QPushButton* back = AddButton(band, QStringLiteral("cmdBack"), tr("&Back"), Look::twipRect(10560, 240, 1000, 400));
     connect(save, &QPushButton::clicked, this, [this] {
         const FocusReturn focusReturn(this);
-        // A language chosen since the report was composed let the report
-        // window go: a new one composes the report in the language chosen.
+        // The report window is built on its first use, and again after a
+        // language chosen since let it go.
         frmSave* report = FormInstance<frmSave>::ifLoaded();
         if (!report) {
             report = FormInstance<frmSave>::get();
@@ -220,7 +220,10 @@ void frmAstroTarotResult::DisplayReading(const Reading& reading)
     m_reading = reading;
     for (ResultPage* page : m_pages)
         page->DisplayReading(reading);
-    FormInstance<frmSave>::get()->LoadReport(reading);
+    // The report window is built when Save first asks for it; one kept from
+    // an earlier reading takes this one.
+    if (frmSave* report = FormInstance<frmSave>::ifLoaded())
+        report->LoadReport(reading);
 }
 
 void frmAstroTarotResult::PresentCardSet()

@@ -17,7 +17,8 @@ class frmAstroTarotResult : public QMainWindow {
 public:
     explicit frmAstroTarotResult(QWidget* parent = nullptr);
 
-    // Fills every page for the reading and composes its report.
+    // Fills every page for the reading; the report is composed when it is
+    // opened.
     void DisplayReading(const modAstroTarot::Reading& reading);
 
     // Captions the card tab for the reading's card set and shows the card

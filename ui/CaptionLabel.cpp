@@ -155,7 +155,7 @@ void CaptionLabel::fitIntoRoom()
     setFont(designFont);
     if (!m_designWordWrap) {
         setWordWrap(false);
-        const QSize oneLine = sizeHint();
+        const QSize oneLine = measuredSizeHint();
         if (oneLine.width() <= m_room.width() && oneLine.height() <= m_room.height()) {
             setGeometry(oneLineInRoom(oneLine));
             return;
@@ -173,9 +173,33 @@ bool CaptionLabel::fitsItsBox() const
     if (!m_room.contains(geometry()))
         return false;
     if (wordWrap())
-        return heightForWidth(width()) <= height();
-    const QSize needed = sizeHint();
+        return measuredHeightForWidth(width()) <= height();
+    const QSize needed = measuredSizeHint();
     return needed.width() <= width() && needed.height() <= height();
+}
+
+// Measuring a caption lays it out, and every new window checks the same
+// captions in the same fonts against the same boxes: measure each once a
+// process. Kept until the process ends, never destroyed after the
+// application object.
+QSize CaptionLabel::measuredSizeHint() const
+{
+    static auto* const hints = new QHash<LayoutKey, QSize>;
+    const LayoutKey key = layoutKey(font(), QSize());
+    auto known = hints->constFind(key);
+    if (known == hints->constEnd())
+        known = hints->insert(key, sizeHint());
+    return *known;
+}
+
+int CaptionLabel::measuredHeightForWidth(int width) const
+{
+    static auto* const heights = new QHash<LayoutKey, int>;
+    const LayoutKey key = layoutKey(font(), QSize(width, 0));
+    auto known = heights->constFind(key);
+    if (known == heights->constEnd())
+        known = heights->insert(key, heightForWidth(width));
+    return *known;
 }
 
 // A box of `size` where the design box was, as far into the room as it must

@@ -64,6 +64,8 @@ private:
     void fitFontToBox();
     void fitIntoRoom();
     bool fitsItsBox() const;
+    QSize measuredSizeHint() const;
+    int measuredHeightForWidth(int width) const;
     QRect oneLineInRoom(QSize size) const;
 
     QString m_caption;

@@ -419,8 +419,12 @@ QWidget* ColoursTest::openWindow(const QString& window, int page)
         child<QTabBar>(result, QStringLiteral("TS"))->setCurrentIndex(page);
         shown = result;
         if (window == QLatin1String("frmSave")) {
-            shown = FormInstance<frmSave>::get();
-            shown->show();
+            // Loaded with the reading as Save loads it, but shown without
+            // its modal loop.
+            frmSave* report = FormInstance<frmSave>::get();
+            report->LoadReport(result->reading());
+            report->show();
+            shown = report;
         }
     }
     return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;

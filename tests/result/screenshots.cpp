@@ -31,9 +31,11 @@ void Screenshots::takeThem()
     const QString folder = qEnvironmentVariable("QUILLORA_SCREENSHOTS");
     QVERIFY2(!folder.isEmpty(), "QUILLORA_SCREENSHOTS names no folder");
     QDir().mkpath(folder);
-    // The report box is filled when the window is shown.
+    // Loaded with the reading in front as Save loads it, and shown without
+    // its modal loop; the report box is filled when the window is shown.
     auto saveReportWindow = [&folder](const QString& file) {
         frmSave* report = FormInstance<frmSave>::get();
+        report->LoadReport(FormInstance<frmAstroTarotResult>::ifLoaded()->reading());
         report->show();
         QVERIFY(QTest::qWaitForWindowExposed(report));
         report->grab().save(folder + file);
