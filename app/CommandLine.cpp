@@ -52,10 +52,23 @@ struct Options {
 // any display is needed as after.
 QStringList withoutQtOptions(const QStringList& arguments)
 {
-    static const QStringList withValue = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-        "qwindowtitle", "session", "display", "geometry", "name", "title", "visual", "style", "stylesheet",
-        "dialogs", "fontengine"};
+    static const QStringList withValue = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "session",
+                                          "display",
+                                          "geometry",
+                                          "name",
+                                          "title",
+                                          "visual",
+                                          "style",
+                                          "stylesheet",
+                                          "dialogs",
+                                          "fontengine"};
     static const QStringList flags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
     QStringList kept;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -68,7 +81,8 @@ QStringList withoutQtOptions(const QStringList& arguments)
             kept.append(argument);
             continue;
         }
-        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        const QString name
+            = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
         if (flags.contains(name) || name.startsWith(QLatin1String("qmljsdebugger")))
             continue;
         if (withValue.contains(name)) {
@@ -80,7 +94,6 @@ QStringList withoutQtOptions(const QStringList& arguments)
     }
     return kept;
 }
-
 
 // True when what the program prints reaches a console or a file. A program
 // of Windows' GUI subsystem has no console of its own: started from one, it
@@ -149,13 +162,16 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     if (!understood)
         return {CommandLine::Request::Refuse, {}, options.parser.errorText(), language};
     if (language != asked) {
-        return {CommandLine::Request::Refuse, {},
+        return {CommandLine::Request::Refuse,
+                {},
                 //: %1 is the code given, %2 the codes Quillora knows.
-                Texts::tr("Unknown language \"%1\": choose one of %2.").arg(asked, Language::codeList()), {}};
+                Texts::tr("Unknown language \"%1\": choose one of %2.").arg(asked, Language::codeList()),
+                {}};
     }
     const QStringList files = options.parser.positionalArguments();
     if (files.size() > 1)
-        return {CommandLine::Request::Refuse, {}, Texts::tr("Only one reading file can be opened at a time."), language};
+        return {
+            CommandLine::Request::Refuse, {}, Texts::tr("Only one reading file can be opened at a time."), language};
     return {CommandLine::Request::OpenWindows, files.value(0), {}, language};
 }
 

@@ -29,8 +29,9 @@ bool askToCheckForUpdate()
 {
     //: The English keeps the slip "maybe" for "may be" as the program has
     //: always shown it; write it correctly: "There may be an update ...".
-    return Messages::ask(nullptr, Texts::tr("There maybe an update to this software available") + QLatin1Char('\n')
-                                      + Texts::tr("Do you want to check for an update?"));
+    return Messages::ask(nullptr,
+                         Texts::tr("There maybe an update to this software available") + QLatin1Char('\n')
+                             + Texts::tr("Do you want to check for an update?"));
 }
 
 } // namespace

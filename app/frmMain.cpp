@@ -39,11 +39,10 @@ QStringList cardSets()
 
 QString introductionText()
 {
-    return frmMain::tr(
-        "Welcome to Quillora. It helps you understand a person's character from the date of birth. "
-        "Astrology and tarot are combined here: each sun sign is associated with an equivalent tarot "
-        "card. The cards and their meanings come from the Quillora tarot deck, drawn for this program "
-        "after the classic tarot.");
+    return frmMain::tr("Welcome to Quillora. It helps you understand a person's character from the date of birth. "
+                       "Astrology and tarot are combined here: each sun sign is associated with an equivalent tarot "
+                       "card. The cards and their meanings come from the Quillora tarot deck, drawn for this program "
+                       "after the classic tarot.");
 }
 
 QString cobrandCaption()
@@ -127,17 +126,15 @@ void frmMain::createMenus()
 void frmMain::createControls(QWidget* client)
 {
     Label14 = AddCentredPageLink(client, QStringLiteral("Label14"), tr("Visit the most popular astrology forum"),
-                                 Look::twipRect(540, 0, 4845, 195), linkFont(), Look::White,
-                                 modHelp::WebPage::Home);
+                                 Look::twipRect(540, 0, 4845, 195), linkFont(), Look::White, modHelp::WebPage::Home);
     Label14->setRoom(Look::twipRect(30, 0, 5865, 225));
     Label3 = AddCentredPageLink(client, QStringLiteral("Label3"), tr("Click here to visit our web site"),
-                                Look::twipRect(720, 240, 4485, 195), linkFont(), Look::White,
-                                modHelp::WebPage::Home);
+                                Look::twipRect(720, 240, 4485, 195), linkFont(), Look::White, modHelp::WebPage::Home);
     Label3->setRoom(Look::twipRect(30, 240, 5865, 225));
 
-    CaptionLabel* introduction = AddLabel(client, QStringLiteral("Label2"), introductionText(),
-                                          Look::twipRect(75, 500, 5775, 1215),
-                                          Look::verdana(8.25, Look::Bold), Look::Yellow);
+    CaptionLabel* introduction
+        = AddLabel(client, QStringLiteral("Label2"), introductionText(), Look::twipRect(75, 500, 5775, 1215),
+                   Look::verdana(8.25, Look::Bold), Look::Yellow);
     introduction->setSizing(CaptionLabel::Sizing::FitFontToBox);
 
     cmdOpen = AddButton(client, QStringLiteral("cmdOpen"), tr("&Open Previously Saved Reading"),
@@ -149,9 +146,9 @@ void frmMain::createControls(QWidget* client)
 
     createPersonalDetails(client);
 
-    CaptionLabel* question =
-        AddLabel(client, QStringLiteral("Label1_2"), tr("Get the tarot card from one of the following options"),
-                 Look::twipRect(480, 3840, 5040, 195), Look::verdana(8.25, Look::Bold), Look::Yellow);
+    CaptionLabel* question
+        = AddLabel(client, QStringLiteral("Label1_2"), tr("Get the tarot card from one of the following options"),
+                   Look::twipRect(480, 3840, 5040, 195), Look::verdana(8.25, Look::Bold), Look::Yellow);
     question->setRoom(Look::twipRect(75, 3750, 5775, 315));
     cboTarotCards = addList(client, QStringLiteral("cboTarotCards"), Look::twipRect(487, 4080, 4950, 330));
     // Read out as the question above it.
@@ -175,16 +172,15 @@ void frmMain::createPersonalDetails(QWidget* client)
     Look::setTextColor(frame, Look::Yellow);
 
     const QFont regular = Look::verdana(8.25);
-    AddLabel(frame, QStringLiteral("Label1_0"), tr("Name"), Look::twipRect(360, 405, 495, 195), regular,
-             Look::Yellow)
+    AddLabel(frame, QStringLiteral("Label1_0"), tr("Name"), Look::twipRect(360, 405, 495, 195), regular, Look::Yellow)
         ->setRoom(Look::twipRect(360, 345, 1395, 330));
     txtName = new QLineEdit(frame);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(Look::twipRect(1815, 360, 3450, 285));
     txtName->setFont(regular);
 
-    AddLabel(frame, QStringLiteral("Label1_1"), tr("Date of Birth"), Look::twipRect(360, 855, 1095, 195),
-             regular, Look::Yellow)
+    AddLabel(frame, QStringLiteral("Label1_1"), tr("Date of Birth"), Look::twipRect(360, 855, 1095, 195), regular,
+             Look::Yellow)
         ->setRoom(Look::twipRect(360, 780, 1395, 390));
     cboMonth = addList(frame, QStringLiteral("cboMonth"), Look::twipRect(1815, 810, 1400, 315));
     cboDate = addList(frame, QStringLiteral("cboDate"), Look::twipRect(3390, 810, 700, 315));
@@ -202,8 +198,8 @@ void frmMain::createBranding(QWidget* client)
     // The two links lie exactly on top of each other; the fully-branded one is
     // in front until CoBrand_Randomize says otherwise.
     const QRect box = Look::twipRect(120, 165, 5625, 855);
-    lblCobrand = AddCentredPageLink(band, QStringLiteral("lblCobrand"), cobrandCaption(), box, linkFont(),
-                                    Look::Blue, modHelp::WebPage::CoBrand);
+    lblCobrand = AddCentredPageLink(band, QStringLiteral("lblCobrand"), cobrandCaption(), box, linkFont(), Look::Blue,
+                                    modHelp::WebPage::CoBrand);
     lblFullBrand = AddCentredPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), box,
                                       linkFont(), Look::Blue, modHelp::WebPage::FullyBranded);
     lblCobrand->setFocusPolicy(Qt::NoFocus);
@@ -230,8 +226,8 @@ void frmMain::nameControls()
 
 void frmMain::setTabOrder()
 {
-    QWidget* const order[] = {txtName, cboMonth, cboDate, cboYear, cboTarotCards, cmdCalculate,
-                              Label3, Label14, cmdOpen, lblCobrand, lblFullBrand};
+    QWidget* const order[] = {txtName, cboMonth, cboDate, cboYear,    cboTarotCards, cmdCalculate,
+                              Label3,  Label14,  cmdOpen, lblCobrand, lblFullBrand};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -356,8 +352,10 @@ void frmMain::showInChosenLanguage()
     close();
     frmMain* fresh = FormInstance<frmMain>::get();
     fresh->txtName->setText(txtName->text());
-    for (auto [list, freshList] : {std::pair{cboMonth, fresh->cboMonth}, {cboDate, fresh->cboDate},
-                                   {cboYear, fresh->cboYear}, {cboTarotCards, fresh->cboTarotCards}})
+    for (auto [list, freshList] : {std::pair{cboMonth, fresh->cboMonth},
+                                   {cboDate, fresh->cboDate},
+                                   {cboYear, fresh->cboYear},
+                                   {cboTarotCards, fresh->cboTarotCards}})
         freshList->setCurrentIndex(list->currentIndex());
     fresh->CoBrand_Randomize(m_coBrandDraw);
     ShowCentred(fresh, this);
@@ -381,7 +379,8 @@ void frmMain::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // The program the file came from waits until the drop is taken; what the
     // reading may ask comes after that.
-    QMetaObject::invokeMethod(this, [this, path] { OpenReadingFile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenReadingFile(path); }, Qt::QueuedConnection);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

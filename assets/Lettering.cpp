@@ -76,15 +76,15 @@ const std::array kEntries = std::to_array<Entry>({
     {"minor/06-queen-of-swords.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Queen of\nSwords")),
      lettering("Swords")},
     {"minor/07-king-of-cups.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "King of\nCups")), lettering("Cups")},
-    {"minor/08-knight-of-wands.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Knight of\nWands")),
-     lettering("Wands")},
+    {"minor/08-knight-of-wands.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Knight of\nWands")), lettering("Wands")},
     {"minor/09-queen-of-pentacles.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Queen of\nPentacles")),
      lettering("Pentacles")},
     {"minor/10-king-of-swords.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "King of\nSwords")), lettering("Swords")},
     {"minor/11-knight-of-cups.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Knight of\nCups")), lettering("Cups")},
     //: An ace's title on its picture, in two lines as a court card's.
     {"element/ace-of-wands.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Ace of\nWands")), {ContentContext, "Fire"}},
-    {"element/ace-of-pentacles.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Ace of\nPentacles")),
+    {"element/ace-of-pentacles.svg",
+     lettering(QT_TRANSLATE_NOOP("Lettering", "Ace of\nPentacles")),
      {ContentContext, "Earth"}},
     {"element/ace-of-swords.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Ace of\nSwords")), {ContentContext, "Air"}},
     {"element/ace-of-cups.svg", lettering(QT_TRANSLATE_NOOP("Lettering", "Ace of\nCups")), {ContentContext, "Water"}},
@@ -124,7 +124,7 @@ const QRawFont& letteringFont()
 
 // One line of lettering, in the picture's own units.
 struct Line {
-    qreal centre;   // horizontal centre
+    qreal centre; // horizontal centre
     qreal baseline;
     qreal size;     // the font's pixel size
     qreal maxWidth; // a longer line is narrowed, size and tracking alike

@@ -215,8 +215,7 @@ Figures runOnce(const Launch& launch, const Options& options, const std::string&
     }
     int status = 0;
     if (!waitWithin(child, options.timeoutSeconds, status)) {
-        std::fprintf(stderr, "%s did not finish within %d s: killed\n", launch.program.c_str(),
-                     options.timeoutSeconds);
+        std::fprintf(stderr, "%s did not finish within %d s: killed\n", launch.program.c_str(), options.timeoutSeconds);
         hung = true;
         return {};
     }

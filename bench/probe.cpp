@@ -140,9 +140,7 @@ public:
         m_watchdog.setSingleShot(true);
         m_watchdog.setInterval(std::chrono::seconds(isSet && timeout > 0 ? timeout : 60));
         connect(&m_watchdog, &QTimer::timeout, this, [this] {
-            fail(QStringLiteral("nothing painted %1 s after %2")
-                     .arg(m_watchdog.interval() / 1000)
-                     .arg(m_step));
+            fail(QStringLiteral("nothing painted %1 s after %2").arg(m_watchdog.interval() / 1000).arg(m_step));
         });
         // The first window is the input window; start-up is timed from the
         // moment the process was started.
@@ -197,10 +195,7 @@ private:
 
     // The start and the end of a step. Not inlined: a profile is cut at
     // these (see docs/performance.md).
-    [[gnu::noinline]] void stepStarts()
-    {
-        m_sinceNs = nowNs();
-    }
+    [[gnu::noinline]] void stepStarts() { m_sinceNs = nowNs(); }
 
     [[gnu::noinline]] void seen()
     {

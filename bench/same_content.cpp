@@ -255,7 +255,7 @@ QWidget* makeWindow(const QString& role)
     return window;
 }
 
-template <typename Slot>
+template<typename Slot>
 void onClick(QWidget* window, const char* name, Slot slot)
 {
     if (auto* button = window->findChild<QPushButton*>(QLatin1String(name)))
@@ -310,9 +310,8 @@ QWidget* makeResultWindow()
 void showResultWindow()
 {
     QWidget* window = makeResultWindow();
-    onClick(window, "cmdSave", [] {
-        static_cast<QDialog*>(makeWindow(QLatin1String(WindowDescription::Report)))->exec();
-    });
+    onClick(window, "cmdSave",
+            [] { static_cast<QDialog*>(makeWindow(QLatin1String(WindowDescription::Report)))->exec(); });
     onClick(window, "cmdBack", [window] {
         showInputWindow();
         window->close();

@@ -21,7 +21,7 @@
 namespace {
 
 // The texts of a list's entries, a tab bar's tabs or a menu bar's menus.
-template <typename TextAt>
+template<typename TextAt>
 QJsonArray texts(qsizetype count, TextAt textAt)
 {
     QJsonArray list;
@@ -35,8 +35,7 @@ public:
     Capture(const QString& role, const QString& folder)
         : m_role(role)
         , m_folder(folder)
-    {
-    }
+    {}
 
     QJsonObject window(const QWidget* window)
     {
@@ -84,9 +83,8 @@ private:
     QJsonObject widget(const QWidget* widget)
     {
         QJsonObject description = common(widget, widget->parentWidget()->palette(), widget->parentWidget()->font());
-        const auto set = [&description](const char* key, const QJsonValue& value) {
-            description[QLatin1String(key)] = value;
-        };
+        const auto set
+            = [&description](const char* key, const QJsonValue& value) { description[QLatin1String(key)] = value; };
         if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
             const QList<QAction*> menus = bar->actions();
             set("kind", "menubar");

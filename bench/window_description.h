@@ -26,9 +26,8 @@ inline QString resultWithPageInFront(int page)
 // The colours a widget may carry of its own: what labels, frames, buttons,
 // lists and text boxes are drawn with, and the shades a frame derives.
 inline constexpr std::array<QPalette::ColorRole, 12> ColourRoles = {
-    QPalette::Window, QPalette::WindowText, QPalette::Base,  QPalette::Text,
-    QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight,
-    QPalette::Dark,   QPalette::Mid,        QPalette::Shadow, QPalette::Highlight,
+    QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button, QPalette::ButtonText,
+    QPalette::Light,  QPalette::Midlight,   QPalette::Dark, QPalette::Mid,  QPalette::Shadow, QPalette::Highlight,
 };
 
 } // namespace WindowDescription

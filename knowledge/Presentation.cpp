@@ -84,8 +84,9 @@ std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice)
 
 std::string DateOfBirthText(const ReadingInput& input)
 {
-    return withArguments(ShownText(DateOfBirthPattern),
-                         {ShownText(input.BirthMonth), std::to_string(input.BirthDay), std::to_string(input.BirthYear)});
+    return withArguments(
+        ShownText(DateOfBirthPattern),
+        {ShownText(input.BirthMonth), std::to_string(input.BirthDay), std::to_string(input.BirthYear)});
 }
 
 std::optional<ElementPage> ElementPageOf(const Reading& reading)

@@ -33,9 +33,9 @@ Reading ComposeReading(const ReadingInput& input);
 // ---- The pages ----------------------------------------------------------------------
 
 // The card tab's captions, by card set.
-inline constexpr std::array<std::string_view, 3> CardTabCaptions = {
-    SHOWN_TEXT("Major Arcana Tarot Cards"), SHOWN_TEXT("Minor Arcana Tarot Cards"),
-    SHOWN_TEXT("Major And Minor Arcana Tarot Card")};
+inline constexpr std::array<std::string_view, 3> CardTabCaptions
+    = {SHOWN_TEXT("Major Arcana Tarot Cards"), SHOWN_TEXT("Minor Arcana Tarot Cards"),
+       SHOWN_TEXT("Major And Minor Arcana Tarot Card")};
 
 // The card tab's caption for a card set; nothing for an unknown choice.
 std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice);
@@ -48,13 +48,13 @@ struct PageTitle {
 
     // Most frames say what their tab says.
     constexpr PageTitle(std::string_view title)
-        : tab(title), frame(title)
-    {
-    }
+        : tab(title)
+        , frame(title)
+    {}
     constexpr PageTitle(std::string_view tab, std::string_view frame)
-        : tab(tab), frame(frame)
-    {
-    }
+        : tab(tab)
+        , frame(frame)
+    {}
 };
 
 // The pages in tab order. The card tab reads as for both card sets until a

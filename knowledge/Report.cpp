@@ -21,13 +21,9 @@ class ReportWriter {
 public:
     explicit ReportWriter(std::string_view homePageAddress)
         : m_footer(ReportFooter(homePageAddress))
-    {
-    }
+    {}
 
-    void section(const std::string& caption)
-    {
-        add(SectionHeadingStyle, caption + std::string(LineBreak));
-    }
+    void section(const std::string& caption) { add(SectionHeadingStyle, caption + std::string(LineBreak)); }
 
     void field(std::string_view heading, std::string_view value)
     {
@@ -45,10 +41,7 @@ public:
     }
 
 private:
-    void add(ReportStyle style, std::string text)
-    {
-        m_runs.push_back({style.bold, style.color, std::move(text)});
-    }
+    void add(ReportStyle style, std::string text) { m_runs.push_back({style.bold, style.color, std::move(text)}); }
 
     std::string m_footer;
     std::vector<ReportRun> m_runs;
@@ -61,8 +54,8 @@ std::array<ReportSection, 4> ReportSections(const ReportSource& source)
     const SignProfile& profile = source.profile;
     std::vector<ReportField> profileFields{{ShownText("Sun Sign - "), source.sunSign}};
     const auto addProfileField = [&](std::size_t row) {
-        profileFields.push_back({ShownText(ProfileRows[row].reportHeading),
-                                 ShownContent(profile.*ProfileRows[row].field)});
+        profileFields.push_back(
+            {ShownText(ProfileRows[row].reportHeading), ShownContent(profile.*ProfileRows[row].field)});
     };
     for (std::size_t row = 0; row < ProfileValueRows; ++row)
         addProfileField(row);

@@ -40,8 +40,8 @@ struct ReportSource {
     std::string sunSign;
     SignProfile profile;
     std::string cardName, cardDescription, cardKeywords;
-    ElementPage element; // every caption empty without an element
-    PlanetPage planet;   // every caption empty without a planet
+    ElementPage element;         // every caption empty without an element
+    PlanetPage planet;           // every caption empty without a planet
     std::string homePageAddress; // named by every footer
 };
 

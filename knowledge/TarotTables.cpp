@@ -41,9 +41,8 @@ std::vector<std::int16_t> withTrailingZero(std::vector<std::int16_t> rows)
     return rows;
 }
 
-template <typename Row>
-std::optional<int> findRow(std::span<const Row> table, std::string_view Row::*field,
-                           std::string_view name)
+template<typename Row>
+std::optional<int> findRow(std::span<const Row> table, std::string_view Row::*field, std::string_view name)
 {
     for (std::size_t row = 0; row < table.size(); ++row) {
         if (table[row].*field == name)

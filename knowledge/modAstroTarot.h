@@ -17,24 +17,24 @@ namespace modAstroTarot {
 
 // ---- Names --------------------------------------------------------------------
 
-inline constexpr std::array<std::string_view, 12> ZodiacSign = {
-    SHOWN_TEXT("Aries"), SHOWN_TEXT("Taurus"),      SHOWN_TEXT("Gemini"),    SHOWN_TEXT("Cancer"),
-    SHOWN_TEXT("Leo"),   SHOWN_TEXT("Virgo"),       SHOWN_TEXT("Libra"),     SHOWN_TEXT("Scorpio"),
-    SHOWN_TEXT("Sagittarius"), SHOWN_TEXT("Capricorn"), SHOWN_TEXT("Aquarius"), SHOWN_TEXT("Pisces")};
+inline constexpr std::array<std::string_view, 12> ZodiacSign
+    = {SHOWN_TEXT("Aries"),       SHOWN_TEXT("Taurus"),    SHOWN_TEXT("Gemini"),   SHOWN_TEXT("Cancer"),
+       SHOWN_TEXT("Leo"),         SHOWN_TEXT("Virgo"),     SHOWN_TEXT("Libra"),    SHOWN_TEXT("Scorpio"),
+       SHOWN_TEXT("Sagittarius"), SHOWN_TEXT("Capricorn"), SHOWN_TEXT("Aquarius"), SHOWN_TEXT("Pisces")};
 
 inline constexpr std::array<std::string_view, 4> Element = {"Fire", "Earth", "Air", "Water"};
 
-inline constexpr std::array<std::string_view, 7> Planet = {
-    "Saturn", "Mars", "Sun", "Jupiter", "Mercury", "Venus", "Moon"};
+inline constexpr std::array<std::string_view, 7> Planet
+    = {"Saturn", "Mars", "Sun", "Jupiter", "Mercury", "Venus", "Moon"};
 
 // The months as a reading file stores them and the knowledge compares them:
 // in English, whatever language the windows show them in.
 inline constexpr std::array<std::string_view, 12> MonthName = {
     //: A month as the month list shows it and a date of birth names it;
     //: lower case where the language writes months so.
-    SHOWN_TEXT("January"), SHOWN_TEXT("February"), SHOWN_TEXT("March"),     SHOWN_TEXT("April"),
-    SHOWN_TEXT("May"),     SHOWN_TEXT("June"),     SHOWN_TEXT("July"),      SHOWN_TEXT("August"),
-    SHOWN_TEXT("September"), SHOWN_TEXT("October"), SHOWN_TEXT("November"), SHOWN_TEXT("December")};
+    SHOWN_TEXT("January"),   SHOWN_TEXT("February"), SHOWN_TEXT("March"),    SHOWN_TEXT("April"),
+    SHOWN_TEXT("May"),       SHOWN_TEXT("June"),     SHOWN_TEXT("July"),     SHOWN_TEXT("August"),
+    SHOWN_TEXT("September"), SHOWN_TEXT("October"),  SHOWN_TEXT("November"), SHOWN_TEXT("December")};
 
 // ---- Sun sign ---------------------------------------------------------------------
 

@@ -75,11 +75,10 @@ void describe(QPdfWriter& writer, const QString& title)
 
 QPageSize ReadingPdf::paperFor(const std::optional<QPageSize>& printerPage, QLocale::MeasurementSystem measurement)
 {
-    static constexpr std::array NorthAmerican = {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
-                                                 QPageSize::Tabloid, QPageSize::Ledger};
-    const bool letter = printerPage && printerPage->isValid()
-                            ? std::ranges::count(NorthAmerican, printerPage->id()) > 0
-                            : measurement == QLocale::ImperialUSSystem;
+    static constexpr std::array NorthAmerican
+        = {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid, QPageSize::Ledger};
+    const bool letter = printerPage && printerPage->isValid() ? std::ranges::count(NorthAmerican, printerPage->id()) > 0
+                                                              : measurement == QLocale::ImperialUSSystem;
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 

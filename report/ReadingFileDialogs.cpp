@@ -32,8 +32,8 @@ std::optional<SavedReading> readChosenReadingFile(QWidget* parent, const QString
 
 SavedReading SavedReadingOf(const modAstroTarot::ReadingInput& input)
 {
-    return {QString::number(input.BirthYear), QString::fromStdString(input.BirthMonth),
-            QString::number(input.BirthDay), QString::number(input.CardSetChoice)};
+    return {QString::number(input.BirthYear), QString::fromStdString(input.BirthMonth), QString::number(input.BirthDay),
+            QString::number(input.CardSetChoice)};
 }
 
 void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveType chosen)
@@ -48,9 +48,8 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
     //: are, "Quillora reading", and keep "(*.atr)" as it is.
     const QStringList types = {Texts::tr("Rich Text Format (*.atr)"), Texts::tr("PDF document (*.pdf)")};
     const QString& pdfType = types[int(SaveType::Pdf)];
-    const auto suffixOf = [&pdfType](const QString& type) {
-        return type == pdfType ? QStringLiteral("pdf") : ReadingFileSuffix;
-    };
+    const auto suffixOf
+        = [&pdfType](const QString& type) { return type == pdfType ? QStringLiteral("pdf") : ReadingFileSuffix; };
     dialog.setNameFilters(types);
     dialog.selectNameFilter(types[int(chosen)]);
     dialog.setDefaultSuffix(suffixOf(types[int(chosen)]));
@@ -61,9 +60,8 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.selectedFiles().value(0);
-    const auto failure = dialog.selectedNameFilter() == pdfType
-                             ? WriteReadingPdf(path, reading)
-                             : WriteReadingFile(path, SavedReadingOf(reading.input));
+    const auto failure = dialog.selectedNameFilter() == pdfType ? WriteReadingPdf(path, reading)
+                                                                : WriteReadingFile(path, SavedReadingOf(reading.input));
     if (failure)
         Messages::refuse(parent, Texts::tr("The reading could not be saved."), *failure);
 }

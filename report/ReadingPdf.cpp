@@ -244,11 +244,11 @@ private:
         const qreal inner = m_width - 2 * padding;
         Slab title;
         title.parts.emplace_back(QPointF(), Paint()); // the band, drawn first, once its height is known
-        qreal y = setLines(text(Texts::tr("Quillora reading for"), pageFont(12), Look::White, Qt::AlignHCenter),
-                           inner, title, QPointF(padding, padding));
-        y = setLines(text(QString::fromStdString(reading.input.Name), pageFont(24, Look::Bold), Look::White,
-                          Qt::AlignHCenter),
-                     inner, title, QPointF(padding, y + mm(1)));
+        qreal y = setLines(text(Texts::tr("Quillora reading for"), pageFont(12), Look::White, Qt::AlignHCenter), inner,
+                           title, QPointF(padding, padding));
+        y = setLines(
+            text(QString::fromStdString(reading.input.Name), pageFont(24, Look::Bold), Look::White, Qt::AlignHCenter),
+            inner, title, QPointF(padding, y + mm(1)));
         title.parts.front().second = [this, height = y + padding](QPainter& painter, QPointF at) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(Look::Background);
@@ -256,8 +256,8 @@ private:
         };
 
         const QColor ink = ReportColor(BodyStyle.color);
-        y = setLines(text(Texts::tr("Date of birth: %1").arg(toQString(DateOfBirthText(reading.input))),
-                          pageFont(11), ink, Qt::AlignHCenter),
+        y = setLines(text(Texts::tr("Date of birth: %1").arg(toQString(DateOfBirthText(reading.input))), pageFont(11),
+                          ink, Qt::AlignHCenter),
                      m_width, title, QPointF(0, y + padding + mm(4)));
         title.height = setLines(text(Texts::tr("Sun sign: %1").arg(toQString(ShownText(reading.SunSign))), pageFont(11),
                                      ink, Qt::AlignHCenter),
@@ -272,9 +272,9 @@ private:
         Opening& opening = m_opening.emplace();
         opening.slab.gapBefore = mm(SectionGapMm);
         opening.slab.keepWithNext = true;
-        const qreal y = setLines(text(toQString(section.caption), pageFont(16, Look::Bold),
-                                      ReportColor(SectionHeadingStyle.color)),
-                                 m_width, opening.slab, QPointF());
+        const qreal y = setLines(
+            text(toQString(section.caption), pageFont(16, Look::Bold), ReportColor(SectionHeadingStyle.color)), m_width,
+            opening.slab, QPointF());
         opening.add(QPointF(0, y + mm(1)), [this](QPainter& painter, QPointF at) {
             painter.fillRect(QRectF(at, QSizeF(m_width, pt(0.8))), Look::Background);
         });
@@ -319,9 +319,9 @@ private:
         const QColor ink = ReportColor(BodyStyle.color);
         for (const Figure::Picture& picture : figure.pictures) {
             addPictureAt(picture.file, QRectF(QPointF(x, opening.y), size));
-            below = std::max(below, setLines(text(picture.caption, pageFont(9, Look::Bold), ink, Qt::AlignHCenter),
-                                             size.width(), opening.slab,
-                                             QPointF(x, opening.y + size.height() + mm(2))));
+            below = std::max(below,
+                             setLines(text(picture.caption, pageFont(9, Look::Bold), ink, Qt::AlignHCenter),
+                                      size.width(), opening.slab, QPointF(x, opening.y + size.height() + mm(2))));
             x += size.width() + gap;
         }
         opening.y = below + mm(3);
@@ -394,8 +394,8 @@ private:
 void setUpWriter(QPdfWriter& writer, const QPageSize& paper)
 {
     writer.setResolution(int(Resolution));
-    writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
-                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                                     QPageLayout::Millimeter));
 }
 
 } // namespace
@@ -403,8 +403,7 @@ void setUpWriter(QPdfWriter& writer, const QPageSize& paper)
 ReadingPdf::ReadingPdf(const Reading& reading, const QPageSize& paper)
     : m_reading(reading)
     , m_paper(paper)
-{
-}
+{}
 
 int ReadingPdf::pageCount() const
 {

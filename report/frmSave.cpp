@@ -22,8 +22,9 @@
 #include "ui/ScreenFit.h"
 
 frmSave::frmSave(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     Look::setUpWindow(this, QStringLiteral("frmSave"), 7725, 7800);
     addLinks();
@@ -44,8 +45,8 @@ void frmSave::addLinks()
     AddCentredPageLink(this, QStringLiteral("Label14"), tr("The most popular tarot discussion forum"),
                        Look::twipRect(1747, 0, 4230, 195), linkFont, Look::Yellow, modHelp::WebPage::Home)
         ->setRoom(Look::twipRect(30, 0, 7665, 195));
-    AddCentredPageLink(this, QStringLiteral("Label1"), tr("Visit our web site"),
-                       Look::twipRect(1867, 180, 3990, 195), linkFont, Look::Yellow, modHelp::WebPage::Home)
+    AddCentredPageLink(this, QStringLiteral("Label1"), tr("Visit our web site"), Look::twipRect(1867, 180, 3990, 195),
+                       linkFont, Look::Yellow, modHelp::WebPage::Home)
         ->setRoom(Look::twipRect(30, 180, 7665, 195));
 }
 
@@ -87,10 +88,9 @@ void frmSave::addBrandFrame()
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Look::paintAsButtonFace(frame);
 
-    LinkLabel* brand = AddCentredPageLink(frame, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(),
-                                          Look::twipRect(120, 165, 7425, 615),
-                                          Look::verdana(8.25, Look::Bold | Look::Underlined), Look::Blue,
-                                          modHelp::WebPage::FullyBranded);
+    LinkLabel* brand = AddCentredPageLink(
+        frame, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), Look::twipRect(120, 165, 7425, 615),
+        Look::verdana(8.25, Look::Bold | Look::Underlined), Look::Blue, modHelp::WebPage::FullyBranded);
     brand->setWordWrap(true);
 }
 

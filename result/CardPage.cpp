@@ -22,16 +22,16 @@ CardPage::CardPage(QWidget* parent)
     lblCardName->setRoom(rowRoom(2520, 360, FrameInnerRight, OneLine));
     lblCardDescription = addParagraph(QStringLiteral("lblCardDescription"), Look::twipRect(2520, 720, 8775, 2175),
                                       pageFont(), Look::Yellow);
-    AddLabel(frame(), QStringLiteral("Label2"), tr("Keywords"), Look::twipRect(2520, 3000, 0, 0),
-             pageFont(Look::Bold), Look::White)
+    AddLabel(frame(), QStringLiteral("Label2"), tr("Keywords"), Look::twipRect(2520, 3000, 0, 0), pageFont(Look::Bold),
+             Look::White)
         ->setRoom(rowRoom(2520, 3000));
-    lblCardKeywords = addParagraph(QStringLiteral("lblCardKeywords"), Look::twipRect(2520, 3360, 8775, 735),
-                                   pageFont(), Look::Yellow);
+    lblCardKeywords = addParagraph(QStringLiteral("lblCardKeywords"), Look::twipRect(2520, 3360, 8775, 735), pageFont(),
+                                   Look::Yellow);
 
-    cmdCardBack = AddButton(frame(), QStringLiteral("cmdCardBack"), tr("<< Back"),
-                            Look::twipRect(8160, 5160, 1500, 450));
-    cmdCardNext = AddButton(frame(), QStringLiteral("cmdCardNext"), tr("Next >>"),
-                            Look::twipRect(9720, 5160, 1500, 450));
+    cmdCardBack
+        = AddButton(frame(), QStringLiteral("cmdCardBack"), tr("<< Back"), Look::twipRect(8160, 5160, 1500, 450));
+    cmdCardNext
+        = AddButton(frame(), QStringLiteral("cmdCardNext"), tr("Next >>"), Look::twipRect(9720, 5160, 1500, 450));
     for (QPushButton* button : {cmdCardBack, cmdCardNext})
         button->setFont(pageFont());
     connect(cmdCardBack, &QPushButton::clicked, this, &CardPage::cmdCardBack_Click);

@@ -61,8 +61,7 @@ QRect ResultPage::rowRoom(int left, int top, int right, int height)
     return Look::twipRect(left, top, right - left, height);
 }
 
-CaptionLabel* ResultPage::addParagraph(const QString& name, const QRect& box, const QFont& font,
-                                       const QColor& color)
+CaptionLabel* ResultPage::addParagraph(const QString& name, const QRect& box, const QFont& font, const QColor& color)
 {
     CaptionLabel* label = AddLabel(m_frame, name, QString(), box, font, color);
     label->setSizing(CaptionLabel::Sizing::FitFontToBox);

@@ -50,8 +50,7 @@ void SunSignPage::addSign()
     const QFont bold = Look::verdana(8.25, Look::Bold);
     CaptionLabel* dateHeading = AddLabel(frame(), QStringLiteral("lblDOBDescF"), tr("Your Date of Birth"),
                                          Look::twipRect(360, 480, 0, 0), bold, Look::White);
-    lblDOB = AddLabel(frame(), QStringLiteral("lblDOB"), QString(), Look::twipRect(870, 720, 0, 0), bold,
-                      Look::Yellow);
+    lblDOB = AddLabel(frame(), QStringLiteral("lblDOB"), QString(), Look::twipRect(870, 720, 0, 0), bold, Look::Yellow);
     relateHeading(dateHeading, lblDOB);
     CaptionLabel* signHeading = AddLabel(frame(), QStringLiteral("Label26"), tr("Your Zodiac Sign"),
                                          Look::twipRect(360, 1200, 0, 0), pageFont(Look::Bold), Look::White);
@@ -70,9 +69,9 @@ void SunSignPage::addProfileRows()
         const int top = kRowPlaces[row].top;
         const bool famous = row == kFamousRow;
         const QRect headingBox = famous ? Look::twipRect(3720, top, 1860, 645) : Look::twipRect(3720, top, 0, 0);
-        CaptionLabel* heading = AddLabel(frame(), QString::fromLatin1(kRowPlaces[row].headingName),
-                                         toQString(ShownText(ProfileRows[row].heading)), headingBox,
-                                         pageFont(Look::Bold), Look::White);
+        CaptionLabel* heading
+            = AddLabel(frame(), QString::fromLatin1(kRowPlaces[row].headingName),
+                       toQString(ShownText(ProfileRows[row].heading)), headingBox, pageFont(Look::Bold), Look::White);
         if (famous)
             heading->setSizing(CaptionLabel::Sizing::FitFontToBox);
         else
@@ -133,10 +132,10 @@ void SunSignPage::addTraitViews()
         traits->hide();
         return traits;
     };
-    lblPositiveTraits = addTraits(QStringLiteral("lblPositiveTraits"), Look::twipRect(3720, 2085, 7335, 1815),
-                                  PositiveTraitsRow);
-    lblNegativeTraits = addTraits(QStringLiteral("lblNegativeTraits"), Look::twipRect(3720, 1905, 7335, 2175),
-                                  NegativeTraitsRow);
+    lblPositiveTraits
+        = addTraits(QStringLiteral("lblPositiveTraits"), Look::twipRect(3720, 2085, 7335, 1815), PositiveTraitsRow);
+    lblNegativeTraits
+        = addTraits(QStringLiteral("lblNegativeTraits"), Look::twipRect(3720, 1905, 7335, 2175), NegativeTraitsRow);
 }
 
 void SunSignPage::DisplayReading(const Reading& reading)

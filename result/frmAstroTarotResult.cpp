@@ -114,9 +114,7 @@ void frmAstroTarotResult::createTabStrip(QWidget* client)
 
     // Ctrl+Tab and Ctrl+Shift+Tab (or Ctrl+PgDown, Ctrl+PgUp) page through the
     // tabs from anywhere in the window.
-    auto stepTab = [this](int step) {
-        TS->setCurrentIndex((TS->currentIndex() + step + TS->count()) % TS->count());
-    };
+    auto stepTab = [this](int step) { TS->setCurrentIndex((TS->currentIndex() + step + TS->count()) % TS->count()); };
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(1); });
     for (const QKeySequence& keys :
@@ -188,10 +186,9 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
     band->setObjectName(QStringLiteral("Frame5"));
     band->setGeometry(Look::twipRect(-30, 6510, 11750, 1125));
 
-    LinkLabel* fullBrand = AddPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(),
-                                       Look::twipRect(120, 240, 9105, 500),
-                                       Look::verdana(8.25, Look::Bold | Look::Underlined), Look::White,
-                                       modHelp::WebPage::FullyBranded);
+    LinkLabel* fullBrand = AddPageLink(
+        band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), Look::twipRect(120, 240, 9105, 500),
+        Look::verdana(8.25, Look::Bold | Look::Underlined), Look::White, modHelp::WebPage::FullyBranded);
     fullBrand->setWordWrap(true);
     fullBrand->setRoom(fullBrand->geometry());
 

@@ -40,8 +40,7 @@ void Accessibility::install()
 
 AccessibleLink::AccessibleLink(LinkLabel* link)
     : QAccessibleWidget(link, QAccessible::Link)
-{
-}
+{}
 
 LinkLabel* AccessibleLink::link() const
 {
@@ -82,8 +81,7 @@ void AccessibleLink::doAction(const QString& actionName)
 
 AccessibleList::AccessibleList(QComboBox* list)
     : QAccessibleWidget(list, QAccessible::ComboBox)
-{
-}
+{}
 
 QComboBox* AccessibleList::list() const
 {
@@ -143,8 +141,7 @@ void AccessibleList::doAction(const QString& actionName)
 
 AccessiblePicture::AccessiblePicture(PictureBox* box)
     : QAccessibleWidget(box, QAccessible::Graphic)
-{
-}
+{}
 
 PictureBox* AccessiblePicture::box() const
 {

@@ -32,8 +32,8 @@ CaptionLabel* AddLabel(QWidget* parent, const QString& name, const QString& capt
     return label;
 }
 
-LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
-                   const QFont& font, const QColor& color)
+LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box, const QFont& font,
+                   const QColor& color)
 {
     auto* link = new LinkLabel(name, caption, parent);
     place(link, box, font, color);
@@ -55,8 +55,8 @@ int entriesShortBy(const QComboBox* list)
 {
     QStyleOptionComboBox option;
     option.initFrom(list);
-    const int field =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    const int field
+        = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
     int longest = 0;
     for (int i = 0; i < list->count(); ++i)
         longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));

@@ -18,8 +18,8 @@ CaptionLabel* AddLabel(QWidget* parent, const QString& name, const QString& capt
                        const QFont& font, const QColor& color);
 
 // A link at `box`; a box of zero width sizes itself to its caption.
-LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
-                   const QFont& font, const QColor& color);
+LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box, const QFont& font,
+                   const QColor& color);
 
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, const QRect& box);
 

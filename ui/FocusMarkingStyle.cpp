@@ -53,8 +53,8 @@ void FocusMarkingStyle::drawControl(ControlElement element, const QStyleOption* 
         markFocus(option, painter, QPalette::Button);
 }
 
-void FocusMarkingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                           QPainter* painter, const QWidget* widget) const
+void FocusMarkingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                           const QWidget* widget) const
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_ComboBox)

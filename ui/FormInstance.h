@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-template <typename Form>
+template<typename Form>
 class FormInstance {
 public:
     static Form* get()

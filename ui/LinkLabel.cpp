@@ -121,8 +121,8 @@ QRect LinkLabel::textBox() const
         indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
     if (indent <= 0)
         return box;
-    const Qt::Alignment align = QStyle::visualAlignment(
-        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    const Qt::Alignment align
+        = QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
     if (align & Qt::AlignLeft)
         box.setLeft(box.left() + indent);
     if (align & Qt::AlignRight)

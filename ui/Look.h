@@ -18,10 +18,13 @@ inline const QColor Yellow(255, 255, 0);
 inline const QColor LightGreen(0, 255, 0);
 inline const QColor LightCyan(0, 255, 255);
 inline const QColor Blue(0, 0, 255);
-inline const QColor FocusMark(0, 0, 128); // navy: shows on light control faces
+inline const QColor FocusMark(0, 0, 128);      // navy: shows on light control faces
 inline const QColor ButtonFace(240, 240, 240); // the light face of a classic desktop's buttons
 
-constexpr int twips(int value) { return value / 15; }
+constexpr int twips(int value)
+{
+    return value / 15;
+}
 inline QRect twipRect(int left, int top, int width, int height)
 {
     return {twips(left), twips(top), twips(width), twips(height)};
@@ -61,7 +64,7 @@ QColor textColor(const QWidget* widget);
 
 // The program's name and version as the program handed them to Qt
 // (ui/ProgramIdentity.h).
-QString programTitle();   // "Quillora"
-QString windowTitle();    // "Quillora v1.75"
+QString programTitle(); // "Quillora"
+QString windowTitle();  // "Quillora v1.75"
 
 } // namespace Look

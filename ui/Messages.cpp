@@ -43,8 +43,8 @@ QMessageBox::StandardButton show(QWidget* parent, Kind kind, const QString& text
 {
     const FocusReturn focusReturn(parent);
     const QMessageBox::Icon icon = kind == Kind::Refusal ? QMessageBox::Critical : QMessageBox::Information;
-    const QMessageBox::StandardButtons buttons =
-        kind == Kind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    const QMessageBox::StandardButtons buttons
+        = kind == Kind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(icon, Look::programTitle(), text, buttons, parent);
     box.setInformativeText(reason);
     if (const std::optional<NextAnswer> next = std::exchange(nextAnswer(kind), std::nullopt))

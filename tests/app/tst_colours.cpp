@@ -50,7 +50,7 @@ double contrast(const QColor& a, const QColor& b)
 }
 
 // The most frequent of the colours `accept` takes; invalid when it takes none.
-template <typename Accept>
+template<typename Accept>
 QColor mostFrequent(const QHash<QRgb, int>& counts, Accept accept)
 {
     QRgb best = 0;
@@ -150,7 +150,7 @@ struct Row {
     QColor colour;
     double minimum;
     QPalette::ColorRole desktopRole = QPalette::NoRole; // the colour is the desktop's
-    const char* clickFirst = ""; // looked at after a click on this, as an open trait view
+    const char* clickFirst = "";                        // looked at after a click on this, as an open trait view
 };
 
 const QColor kFieldGreen(0, 128, 0);
@@ -343,10 +343,10 @@ void ColoursTest::textsStandOut()
     QVERIFY2(!box.isEmpty(), "no text box");
 
     const DrawnColours drawn = drawnColours(picture, box);
-    const QString seen = QStringLiteral("%1 text drawn on %2, %3:1")
-                             .arg(drawn.text.isValid() ? drawn.text.name() : QStringLiteral("no"),
-                                  drawn.background.name())
-                             .arg(contrast(drawn.text, drawn.background), 0, 'f', 2);
+    const QString seen
+        = QStringLiteral("%1 text drawn on %2, %3:1")
+              .arg(drawn.text.isValid() ? drawn.text.name() : QStringLiteral("no"), drawn.background.name())
+              .arg(contrast(drawn.text, drawn.background), 0, 'f', 2);
     QVERIFY2(drawn.text.isValid() && distance(drawn.text, colour) <= kSameColour,
              qPrintable(QStringLiteral("expected %1; %2").arg(colour.name(), seen)));
     QVERIFY2(contrast(drawn.text, drawn.background) >= minimum,
@@ -359,8 +359,8 @@ void ColoursTest::focusMarkShows_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
 
-    const std::pair<const char*, const char*> controls[] = {
-        {"frmMain", "txtName"}, {"frmMain", "cboMonth"}, {"frmMain", "cmdCalculate"}, {"frmAstroTarotResult", "TS"}};
+    const std::pair<const char*, const char*> controls[]
+        = {{"frmMain", "txtName"}, {"frmMain", "cboMonth"}, {"frmMain", "cmdCalculate"}, {"frmAstroTarotResult", "TS"}};
     for (const auto& [scheme, desktop] : schemes())
         for (const auto& [window, control] : controls)
             QTest::addRow("%s %s %s", scheme, window, control) << desktop << window << control;
@@ -435,8 +435,8 @@ void ColoursTest::keepPicture(const QImage& picture, const QString& window, int 
     const QString folder = QStringLiteral(COLOURS_OUTPUT);
     QDir().mkpath(folder);
     QString name = window == QLatin1String("frmAstroTarotResult")
-                       ? QStringLiteral("%1-page-%2").arg(window).arg(page + 1)
-                       : window;
+        ? QStringLiteral("%1-page-%2").arg(window).arg(page + 1)
+        : window;
     if (!clicked.isEmpty())
         name += QStringLiteral("-after-%1").arg(clicked);
     QVERIFY(picture.save(QStringLiteral("%1/%2.png").arg(folder, name)));

@@ -79,8 +79,8 @@ void CommandLineTest::answersOfTheProgram_data()
     // A refusal needs no display either.
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << false << 2 << nothing
                                        << "Unknown option 'bogus'.\\n\\n" + Usage;
-    QTest::newRow("an unknown single-dash word") << QStringList{"-bogus"} << false << 2 << nothing
-                                                 << "Unknown option 'bogus'.\\n\\n" + Usage;
+    QTest::newRow("an unknown single-dash word")
+        << QStringList{"-bogus"} << false << 2 << nothing << "Unknown option 'bogus'.\\n\\n" + Usage;
     QTest::newRow("an unknown option beside Qt's own")
         << QStringList{"-style", "fusion", "-reverse", "--bogus"} << false << 2 << nothing
         << "Unknown option 'bogus'.\\n\\n" + Usage;
@@ -121,14 +121,23 @@ void CommandLineTest::helpInTheLanguage_data()
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QString>("helpOption");
-    QTest::newRow("the system's German") << QStringList{"--help"} << "de_DE.UTF-8" << "Aufruf: "
+    QTest::newRow("the system's German") << QStringList{"--help"} << "de_DE.UTF-8"
+                                         << "Aufruf: "
                                          << "Zeigt diese Hilfe an";
-    QTest::newRow("Mexican Spanish reads Spanish") << QStringList{"--help"} << "es_MX" << "Uso: " << "Muestra esta ayuda";
-    QTest::newRow("European Portuguese reads Brazilian") << QStringList{"--help"} << "pt_PT" << "Uso: " << "Mostra esta ajuda";
-    QTest::newRow("the command line beats the system")
-        << QStringList{"--help", "--language", "fr"} << "de" << "Utilisation : " << "Affiche cette aide";
-    QTest::newRow("English asked for") << QStringList{"--language=en", "-h"} << "es" << "Usage: " << "Shows this help";
-    QTest::newRow("a language Quillora does not speak") << QStringList{"--help"} << "ja_JP" << "Usage: "
+    QTest::newRow("Mexican Spanish reads Spanish") << QStringList{"--help"} << "es_MX"
+                                                   << "Uso: "
+                                                   << "Muestra esta ayuda";
+    QTest::newRow("European Portuguese reads Brazilian") << QStringList{"--help"} << "pt_PT"
+                                                         << "Uso: "
+                                                         << "Mostra esta ajuda";
+    QTest::newRow("the command line beats the system") << QStringList{"--help", "--language", "fr"} << "de"
+                                                       << "Utilisation : "
+                                                       << "Affiche cette aide";
+    QTest::newRow("English asked for") << QStringList{"--language=en", "-h"} << "es"
+                                       << "Usage: "
+                                       << "Shows this help";
+    QTest::newRow("a language Quillora does not speak") << QStringList{"--help"} << "ja_JP"
+                                                        << "Usage: "
                                                         << "Shows this help";
 }
 
@@ -165,27 +174,38 @@ void CommandLineTest::requests_data()
     QTest::addColumn<QString>("language");
 
     using Request = CommandLine::Request;
-    QTest::newRow("nothing") << QStringList{} << Request::OpenWindows << "" << "";
-    QTest::newRow("a file") << QStringList{"march.atr"} << Request::OpenWindows << "march.atr" << "";
+    QTest::newRow("nothing") << QStringList{} << Request::OpenWindows << ""
+                             << "";
+    QTest::newRow("a file") << QStringList{"march.atr"} << Request::OpenWindows << "march.atr"
+                            << "";
     QTest::newRow("a Windows path, as its file association passes it")
         << QStringList{"C:\\Users\\Ada\\My Readings\\march 1990.atr"} << Request::OpenWindows
-        << "C:\\Users\\Ada\\My Readings\\march 1990.atr" << "";
+        << "C:\\Users\\Ada\\My Readings\\march 1990.atr"
+        << "";
     QTest::newRow("a file named like an option, after --")
-        << QStringList{"--", "-v.atr"} << Request::OpenWindows << "-v.atr" << "";
-    QTest::newRow("help wins over a mistake") << QStringList{"--bogus", "--help"} << Request::ShowHelp << "" << "";
-    QTest::newRow("version wins over a mistake") << QStringList{"a", "b", "--version"} << Request::ShowVersion << "" << "";
+        << QStringList{"--", "-v.atr"} << Request::OpenWindows << "-v.atr"
+        << "";
+    QTest::newRow("help wins over a mistake") << QStringList{"--bogus", "--help"} << Request::ShowHelp << ""
+                                              << "";
+    QTest::newRow("version wins over a mistake") << QStringList{"a", "b", "--version"} << Request::ShowVersion << ""
+                                                 << "";
     // Qt's own options are Qt's, read before or after QApplication takes them
     // off; the letters h and v of -platformtheme ask for nothing.
-    QTest::newRow("Qt's -platformtheme") << QStringList{"-platformtheme", "x"} << Request::OpenWindows << "" << "";
+    QTest::newRow("Qt's -platformtheme") << QStringList{"-platformtheme", "x"} << Request::OpenWindows << ""
+                                         << "";
     QTest::newRow("Qt's -reverse and a file") << QStringList{"-reverse", "a.atr"} << Request::OpenWindows << "a.atr"
                                               << "";
-    QTest::newRow("Qt's -style=, its --platform") << QStringList{"-style=fusion", "--platform", "xcb", "a.atr"}
-                                                   << Request::OpenWindows << "a.atr" << "";
+    QTest::newRow("Qt's -style=, its --platform")
+        << QStringList{"-style=fusion", "--platform", "xcb", "a.atr"} << Request::OpenWindows << "a.atr"
+        << "";
     QTest::newRow("a file named like Qt's option, after --")
-        << QStringList{"--", "-reverse"} << Request::OpenWindows << "-reverse" << "";
-    QTest::newRow("a language") << QStringList{"--language", "de"} << Request::OpenWindows << "" << "de";
-    QTest::newRow("a language and a file") << QStringList{"--language=pt_BR", "a.atr"} << Request::OpenWindows
-                                           << "a.atr" << "pt_BR";
+        << QStringList{"--", "-reverse"} << Request::OpenWindows << "-reverse"
+        << "";
+    QTest::newRow("a language") << QStringList{"--language", "de"} << Request::OpenWindows << ""
+                                << "de";
+    QTest::newRow("a language and a file")
+        << QStringList{"--language=pt_BR", "a.atr"} << Request::OpenWindows << "a.atr"
+        << "pt_BR";
     QTest::newRow("a language Quillora does not speak") << QStringList{"--language", "pt"} << Request::Refuse << ""
                                                         << "";
     QTest::newRow("a language's code in another case") << QStringList{"--language", "DE"} << Request::Refuse << ""

@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString Reminder =
-    QStringLiteral("There maybe an update to this software available\nDo you want to check for an update?");
+const QString Reminder
+    = QStringLiteral("There maybe an update to this software available\nDo you want to check for an update?");
 // %1 stands for the file's path.
 const QString CannotOpen = QStringLiteral("The reading file \"%1\" could not be opened.");
 
@@ -92,8 +92,7 @@ void GivenReadingTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // The update reminder is due, so every start shows it first.
-    QSettings().setValue(QStringLiteral("LastReminderDate"),
-                         QDate::currentDate().addDays(-30).toString(Qt::ISODate));
+    QSettings().setValue(QStringLiteral("LastReminderDate"), QDate::currentDate().addDays(-30).toString(Qt::ISODate));
 }
 
 void GivenReadingTest::cleanup()
@@ -110,14 +109,33 @@ void GivenReadingTest::fileAtStart_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("nameBox"); // the input window's name after the message
 
-    QTest::newRow("a saved reading") << "june.atr" << "reading" << "" << "" << "";
-    QTest::newRow("spaces and accents in the name") << "Zoë's June 1985.atr" << "reading" << "" << "" << "";
-    QTest::newRow("scrambled contents") << "june.atr" << "scrambled" << "Please Select Tarot Card" << ""
+    QTest::newRow("a saved reading") << "june.atr"
+                                     << "reading"
+                                     << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("spaces and accents in the name") << "Zoë's June 1985.atr"
+                                                    << "reading"
+                                                    << ""
+                                                    << ""
+                                                    << "";
+    QTest::newRow("scrambled contents") << "june.atr"
+                                        << "scrambled"
+                                        << "Please Select Tarot Card"
+                                        << ""
                                         << "pseudo";
-    QTest::newRow("a name not ending in atr") << "june.txt" << "reading" << "Please Check The File." << "" << "";
-    QTest::newRow("a missing file") << "gone.atr" << "none" << CannotOpen << missingFileReason() << "";
-    QTest::newRow("a folder") << "folder.atr" << "folder" << CannotOpen << "It is not a file." << "";
-    QTest::newRow("an unreadable file") << "locked.atr" << "unreadable" << CannotOpen << "Permission denied"
+    QTest::newRow("a name not ending in atr") << "june.txt"
+                                              << "reading"
+                                              << "Please Check The File."
+                                              << ""
+                                              << "";
+    QTest::newRow("a missing file") << "gone.atr"
+                                    << "none" << CannotOpen << missingFileReason() << "";
+    QTest::newRow("a folder") << "folder.atr"
+                              << "folder" << CannotOpen << "It is not a file."
+                              << "";
+    QTest::newRow("an unreadable file") << "locked.atr"
+                                        << "unreadable" << CannotOpen << "Permission denied"
                                         << "";
 }
 
@@ -144,7 +162,8 @@ void GivenReadingTest::fileAtStart()
         verifyJuneReadingShown();
         return;
     }
-    QCOMPARE(textsOf(answers.messages), QStringList({Reminder, QString(message).replace("%1", QDir::toNativeSeparators(path))}));
+    QCOMPARE(textsOf(answers.messages),
+             QStringList({Reminder, QString(message).replace("%1", QDir::toNativeSeparators(path))}));
     frmMain* input = FormInstance<frmMain>::ifLoaded();
     QVERIFY(input && input->isVisible());
     QCOMPARE(answers.messages.last().over, input);
@@ -159,7 +178,7 @@ void GivenReadingTest::drop_data()
     QTest::addColumn<QStringList>("carried"); // files made in the scratch folder, or web addresses
     QTest::addColumn<bool>("asText");         // the paths as plain text instead of file addresses
     QTest::addColumn<bool>("taken");
-    QTest::addColumn<QString>("message");     // empty when the reading is shown
+    QTest::addColumn<QString>("message"); // empty when the reading is shown
 
     QTest::newRow("one reading file") << QStringList{"june.atr"} << false << true << "";
     QTest::newRow("one reading file, gone by the drop") << QStringList{"gone.atr"} << false << true << CannotOpen;
@@ -224,8 +243,9 @@ void GivenReadingTest::drop()
         QVERIFY(answers.messages.isEmpty());
         return;
     }
-    QTRY_COMPARE(textsOf(answers.messages),
-                 QStringList{QString(message).replace("%1", QDir::toNativeSeparators(m_dir->filePath(carried.first())))});
+    QTRY_COMPARE(
+        textsOf(answers.messages),
+        QStringList{QString(message).replace("%1", QDir::toNativeSeparators(m_dir->filePath(carried.first())))});
     QCOMPARE(answers.messages.first().over, input);
     QVERIFY(input->isVisible());
 }

@@ -77,31 +77,41 @@ void InputWindowTest::validation_data()
     QTest::addColumn<int>("cardSet");
     QTest::addColumn<QString>("message"); // empty: the reading is shown
     QTest::addColumn<int>("icon");
-    QTest::addColumn<QString>("focus");   // empty: the focus is not moved
+    QTest::addColumn<QString>("focus"); // empty: the focus is not moved
 
     const int error = QMessageBox::Critical;
     const int info = QMessageBox::Information;
     const QString badDate = "Please Enter Correct Date Or Month!";
     const QString bad31st = "Please Enter Correct Date Or Month !";
 
-    QTest::newRow("no name") << "" << "May" << 1 << 1990 << 2 << "Please Enter Your Name" << error << "txtName";
-    QTest::newRow("spaces only") << "   " << "May" << 1 << 1990 << 2 << "Please Enter Your Name" << error
-                                 << "txtName";
-    QTest::newRow("one character") << "x" << "May" << 1 << 1990 << 2 << "" << 0 << "";
-    QTest::newRow("no card set") << "Ada" << "May" << 1 << 1990 << -1 << "Please Select Tarot Card" << error
-                                 << "cboTarotCards";
-    QTest::newRow("29 Feb 1996") << "Ada" << "February" << 29 << 1996 << 0 << "" << 0 << "";
-    QTest::newRow("29 Feb 2000") << "Ada" << "February" << 29 << 2000 << 0 << "" << 0 << "";
-    QTest::newRow("29 Feb 1900, never a leap year") << "Ada" << "February" << 29 << 1900 << 0 << badDate << info
-                                                   << "";
-    QTest::newRow("29 Feb 1999") << "Ada" << "February" << 29 << 1999 << 0 << badDate << info << "";
-    QTest::newRow("30 Feb 2000") << "Ada" << "February" << 30 << 2000 << 0 << badDate << info << "";
-    QTest::newRow("31 Feb 1996") << "Ada" << "February" << 31 << 1996 << 0 << badDate << info << "";
-    QTest::newRow("28 Feb 1999") << "Ada" << "February" << 28 << 1999 << 0 << "" << 0 << "";
+    QTest::newRow("no name") << ""
+                             << "May" << 1 << 1990 << 2 << "Please Enter Your Name" << error << "txtName";
+    QTest::newRow("spaces only") << "   "
+                                 << "May" << 1 << 1990 << 2 << "Please Enter Your Name" << error << "txtName";
+    QTest::newRow("one character") << "x"
+                                   << "May" << 1 << 1990 << 2 << "" << 0 << "";
+    QTest::newRow("no card set") << "Ada"
+                                 << "May" << 1 << 1990 << -1 << "Please Select Tarot Card" << error << "cboTarotCards";
+    QTest::newRow("29 Feb 1996") << "Ada"
+                                 << "February" << 29 << 1996 << 0 << "" << 0 << "";
+    QTest::newRow("29 Feb 2000") << "Ada"
+                                 << "February" << 29 << 2000 << 0 << "" << 0 << "";
+    QTest::newRow("29 Feb 1900, never a leap year") << "Ada"
+                                                    << "February" << 29 << 1900 << 0 << badDate << info << "";
+    QTest::newRow("29 Feb 1999") << "Ada"
+                                 << "February" << 29 << 1999 << 0 << badDate << info << "";
+    QTest::newRow("30 Feb 2000") << "Ada"
+                                 << "February" << 30 << 2000 << 0 << badDate << info << "";
+    QTest::newRow("31 Feb 1996") << "Ada"
+                                 << "February" << 31 << 1996 << 0 << badDate << info << "";
+    QTest::newRow("28 Feb 1999") << "Ada"
+                                 << "February" << 28 << 1999 << 0 << "" << 0 << "";
     for (const char* month : {"April", "June", "September", "November"})
         QTest::addRow("31 %s", month) << "Ada" << month << 31 << 1990 << 1 << bad31st << info << "";
-    QTest::newRow("30 April") << "Ada" << "April" << 30 << 1990 << 1 << "" << 0 << "";
-    QTest::newRow("31 May") << "Ada" << "May" << 31 << 1990 << 1 << "" << 0 << "";
+    QTest::newRow("30 April") << "Ada"
+                              << "April" << 30 << 1990 << 1 << "" << 0 << "";
+    QTest::newRow("31 May") << "Ada"
+                            << "May" << 31 << 1990 << 1 << "" << 0 << "";
 }
 
 void InputWindowTest::validation()
@@ -174,8 +184,8 @@ void InputWindowTest::cardTabAndButtons_data()
     QTest::newRow("Aries major") << "April" << 1 << 0 << major << false;
     QTest::newRow("Aries minor") << "April" << 1 << 1 << minor << false;
     QTest::newRow("Aries both") << "April" << 1 << 2 << both << true;
-    for (const auto& [sign, month, day] : {std::tuple{"Cancer", "July", 1}, {"Leo", "August", 1},
-                                          {"Libra", "October", 1}, {"Pisces", "March", 1}}) {
+    for (const auto& [sign, month, day] :
+         {std::tuple{"Cancer", "July", 1}, {"Leo", "August", 1}, {"Libra", "October", 1}, {"Pisces", "March", 1}}) {
         QTest::addRow("%s major", sign) << month << day << 0 << major << true;
         QTest::addRow("%s minor", sign) << month << day << 1 << minor << false;
         QTest::addRow("%s both", sign) << month << day << 2 << both << true;
@@ -324,7 +334,7 @@ void InputWindowTest::keyboardReachesEveryControlAndLink()
     frmMain* input = openInputWindow();
     QVERIFY(input);
     const QStringList expected = {"cboMonth", "cboDate", "cboYear", "cboTarotCards", "cmdCalculate",
-                                  "Label3", "Label14", "cmdOpen", "lblFullBrand", "txtName"};
+                                  "Label3",   "Label14", "cmdOpen", "lblFullBrand",  "txtName"};
     QStringList reached;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(input->focusWidget(), Qt::Key_Tab);

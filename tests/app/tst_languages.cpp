@@ -24,7 +24,7 @@ namespace {
 
 // Words of English prose that no sentence of the other four languages holds:
 // one of them shown means an English text was left.
-const QStringList EnglishWords = {"the", "and", "your", "you",  "with", "of",   "is",   "are",
+const QStringList EnglishWords = {"the", "and",  "your", "you", "with", "of",   "is",   "are",
                                   "for", "this", "that", "to",  "by",   "from", "when", "who"};
 
 QStringList englishWordsIn(const QStringList& texts)
@@ -42,8 +42,8 @@ QStringList englishWordsIn(const QStringList& texts)
 QString pdfText(const QString& path, const QStringList& options = {})
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                                      path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -167,11 +167,34 @@ void LanguagesTest::aReadingInTheLanguage_data()
     QTest::addColumn<QString>("planet");
     QTest::addColumn<QString>("suit");
     QTest::addColumn<QString>("xmpLanguage");
-    QTest::newRow("es") << "es" << "Piscis" << "5 de marzo de 1990" << "Agua" << "Júpiter" << "Copas" << "es";
-    QTest::newRow("pt_BR") << "pt_BR" << "Peixes" << "5 de março de 1990" << "Água" << "Júpiter" << "Copas"
+    QTest::newRow("es") << "es"
+                        << "Piscis"
+                        << "5 de marzo de 1990"
+                        << "Agua"
+                        << "Júpiter"
+                        << "Copas"
+                        << "es";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Peixes"
+                           << "5 de março de 1990"
+                           << "Água"
+                           << "Júpiter"
+                           << "Copas"
                            << "pt-BR";
-    QTest::newRow("de") << "de" << "Fische" << "5. März 1990" << "Wasser" << "Jupiter" << "Kelche" << "de";
-    QTest::newRow("fr") << "fr" << "Poissons" << "5 mars 1990" << "Eau" << "Jupiter" << "Coupes" << "fr";
+    QTest::newRow("de") << "de"
+                        << "Fische"
+                        << "5. März 1990"
+                        << "Wasser"
+                        << "Jupiter"
+                        << "Kelche"
+                        << "de";
+    QTest::newRow("fr") << "fr"
+                        << "Poissons"
+                        << "5 mars 1990"
+                        << "Eau"
+                        << "Jupiter"
+                        << "Coupes"
+                        << "fr";
 }
 
 void LanguagesTest::aReadingInTheLanguage()
@@ -229,8 +252,8 @@ void LanguagesTest::aReadingInTheLanguage()
     const QString printedText = pdfText(printed);
     QVERIFY2(printedText.contains(sign), qPrintable(printedText.left(300)));
     const QStringList printedEnglish = englishWordsIn(printedText.split('\n'));
-    QVERIFY2(printedEnglish.isEmpty(), qPrintable(QStringLiteral("English left in the printout:\n")
-                                                  + printedEnglish.join('\n')));
+    QVERIFY2(printedEnglish.isEmpty(),
+             qPrintable(QStringLiteral("English left in the printout:\n") + printedEnglish.join('\n')));
     // The page numbers read "Page 1 of 2" in English: a text of its own.
     const QStringList pdfEnglish = englishWordsIn(text.split('\n'));
     QVERIFY2(pdfEnglish.isEmpty(), qPrintable(QStringLiteral("English left in the PDF:\n") + pdfEnglish.join('\n')));
@@ -264,9 +287,9 @@ void LanguagesTest::everyDayGivesTheSameReading()
         for (int dayOfMonth = 1; dayOfMonth <= 31; ++dayOfMonth) {
             if (modAstroTarot::CheckBirthDate(dayOfMonth, monthIndex, 2000) != modAstroTarot::DateCheck::Valid)
                 continue;
-            const modAstroTarot::ReadingInput english{
-                2000, std::string(modAstroTarot::MonthName[std::size_t(monthIndex)]), std::int16_t(dayOfMonth), 0,
-                "Ada"};
+            const modAstroTarot::ReadingInput english{2000,
+                                                      std::string(modAstroTarot::MonthName[std::size_t(monthIndex)]),
+                                                      std::int16_t(dayOfMonth), 0, "Ada"};
             for (std::int16_t set = 0; set < 3; ++set) {
                 month->setCurrentIndex(monthIndex);
                 day->setCurrentIndex(dayOfMonth - 1);
@@ -277,8 +300,8 @@ void LanguagesTest::everyDayGivesTheSameReading()
                 // The window reads its lists as Calculate does.
                 QCOMPARE(month->currentData().toString().toStdString(), asked.BirthMonth);
                 const modAstroTarot::Reading shown = modAstroTarot::ComposeReading(
-                    {2000, month->currentData().toString().toStdString(),
-                     std::int16_t(day->currentText().toInt()), std::int16_t(cardSet->currentIndex()), "Ada"});
+                    {2000, month->currentData().toString().toStdString(), std::int16_t(day->currentText().toInt()),
+                     std::int16_t(cardSet->currentIndex()), "Ada"});
                 QCOMPARE(shown.SunSign, expected.SunSign);
                 QCOMPARE(shown.cards.MajorCardRows, expected.cards.MajorCardRows);
                 QCOMPARE(shown.cards.MinorCardRows, expected.cards.MinorCardRows);

@@ -84,8 +84,8 @@ QStringList faultsOf(QWidget* window)
         const QRect inWindow(widget->mapTo(window, QPoint()), widget->size());
         QRect drawn;
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
-            const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                                   : label->sizeHint();
+            const QSize needed
+                = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
             if (needed.width() > label->width() || needed.height() > label->height())
                 faults << QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
                               .arg(nameOf(label), label->text().left(40))
@@ -119,11 +119,20 @@ QStringList faultsOf(QWidget* window)
             for (int i = 0; i < tabs->count(); ++i) {
                 const QRect tab = tabs->tabRect(i);
                 if (tab.right() >= tabs->width() || inWindow.left() + tab.right() >= window->width())
-                    faults << QStringLiteral("%1: tab \"%2\" past the strip").arg(nameOf(tabs), tabs->tabText(i).simplified());
+                    faults << QStringLiteral("%1: tab \"%2\" past the strip")
+                                  .arg(nameOf(tabs), tabs->tabText(i).simplified());
                 else if (const QSize text = tabs->fontMetrics().size(Qt::TextShowMnemonic, tabs->tabText(i));
-                         tab.width() < text.width() + tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs)
+                         tab.width()
+                             < text.width() + tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs)
                          || tab.height() < text.height() || tab.bottom() >= tabs->height())
-                    faults << QStringLiteral("%1: tab \"%2\" squeezed %3x%4 in %5x%6 for %7x%8").arg(nameOf(tabs), tabs->tabText(i).simplified()).arg(tab.width()).arg(tab.height()).arg(tabs->width()).arg(tabs->height()).arg(text.width()).arg(text.height());
+                    faults << QStringLiteral("%1: tab \"%2\" squeezed %3x%4 in %5x%6 for %7x%8")
+                                  .arg(nameOf(tabs), tabs->tabText(i).simplified())
+                                  .arg(tab.width())
+                                  .arg(tab.height())
+                                  .arg(tabs->width())
+                                  .arg(tabs->height())
+                                  .arg(text.width())
+                                  .arg(text.height());
             }
             continue;
         } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
@@ -142,13 +151,14 @@ QStringList faultsOf(QWidget* window)
         for (qsizetype j = i + 1; j < texts.size(); ++j)
             if (texts[i].first->parentWidget() == texts[j].first->parentWidget()
                 && texts[i].second.intersects(texts[j].second))
-                faults << QStringLiteral("%1 and %2: texts overlap").arg(nameOf(texts[i].first), nameOf(texts[j].first));
+                faults
+                    << QStringLiteral("%1 and %2: texts overlap").arg(nameOf(texts[i].first), nameOf(texts[j].first));
     return faults;
 }
 
 // A birthday under each sign, in zodiac order.
 const QList<QPair<QString, int>> SignBirthdays = {
-    {"April", 1},    {"May", 1},       {"June", 1},    {"July", 1},     {"August", 1},   {"September", 1},
+    {"April", 1},   {"May", 1},      {"June", 1},     {"July", 1},    {"August", 1},   {"September", 1},
     {"October", 1}, {"November", 1}, {"December", 1}, {"January", 1}, {"February", 1}, {"March", 1},
 };
 
@@ -218,8 +228,8 @@ void OverflowTest::nothingClipped()
     for (int sign = 0; sign < SignBirthdays.size(); ++sign) {
         for (int cardSet = 0; cardSet < 3; ++cardSet) {
             const QString reading = QStringLiteral("sign %1, card set %2").arg(sign).arg(cardSet);
-            frmAstroTarotResult* result =
-                showReading(SignBirthdays[sign].first, SignBirthdays[sign].second, 1990, cardSet);
+            frmAstroTarotResult* result
+                = showReading(SignBirthdays[sign].first, SignBirthdays[sign].second, 1990, cardSet);
             QVERIFY(result);
             auto* tabs = child<QTabBar>(result, "TS");
             for (int tab = 0; tab < tabs->count(); ++tab) {

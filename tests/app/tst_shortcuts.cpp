@@ -57,16 +57,16 @@ void ShortcutsTest::shortcutDoesWhatItsCommandDoes_data()
 
     QTest::newRow("input, Ctrl+O opens a saved reading")
         << On::InputWindow << QKeySequence("Ctrl+O") << QStringList{"file dialog: Select the source file"};
-    QTest::newRow("input, Ctrl+Q ends the program") << On::InputWindow << QKeySequence("Ctrl+Q")
-                                                    << QStringList{"program ended"};
+    QTest::newRow("input, Ctrl+Q ends the program")
+        << On::InputWindow << QKeySequence("Ctrl+Q") << QStringList{"program ended"};
     QTest::newRow("result, Ctrl+S shows the report window")
         << On::ResultWindow << QKeySequence("Ctrl+S") << QStringList{"report window", "tab 1"};
-    QTest::newRow("result, Ctrl+Q ends the program") << On::ResultWindow << QKeySequence("Ctrl+Q")
-                                                     << QStringList{"program ended"};
-    QTest::newRow("result, Ctrl+Tab: next page") << On::ResultWindow << QKeySequence("Ctrl+Tab")
-                                                 << QStringList{"tab 2"};
-    QTest::newRow("result, Ctrl+PgDown: next page") << On::ResultWindow << QKeySequence("Ctrl+PgDown")
-                                                    << QStringList{"tab 2"};
+    QTest::newRow("result, Ctrl+Q ends the program")
+        << On::ResultWindow << QKeySequence("Ctrl+Q") << QStringList{"program ended"};
+    QTest::newRow("result, Ctrl+Tab: next page")
+        << On::ResultWindow << QKeySequence("Ctrl+Tab") << QStringList{"tab 2"};
+    QTest::newRow("result, Ctrl+PgDown: next page")
+        << On::ResultWindow << QKeySequence("Ctrl+PgDown") << QStringList{"tab 2"};
     QTest::newRow("result, Ctrl+Shift+Tab: previous page, round to the last")
         << On::ResultWindow << QKeySequence("Ctrl+Shift+Backtab") << QStringList{"tab 4"};
     QTest::newRow("result, Ctrl+PgUp: previous page, round to the last")
@@ -77,8 +77,8 @@ void ShortcutsTest::shortcutDoesWhatItsCommandDoes_data()
     QTest::newRow("report, Ctrl+Shift+S saves the reading as a PDF")
         << On::ReportWindow << QKeySequence("Ctrl+Shift+S")
         << QStringList{"file dialog: Quillora", "type: PDF document (*.pdf)"};
-    QTest::newRow("report, Ctrl+P prints the report") << On::ReportWindow << QKeySequence("Ctrl+P")
-                                                      << QStringList{"printed"};
+    QTest::newRow("report, Ctrl+P prints the report")
+        << On::ReportWindow << QKeySequence("Ctrl+P") << QStringList{"printed"};
 }
 
 void ShortcutsTest::shortcutDoesWhatItsCommandDoes()
@@ -98,8 +98,8 @@ QStringList ShortcutsTest::pressOn(On window, const QKeySequence& keys, const QS
     QStringList reportWindow;
     FileDialogAnswers answers;
     ModalWindowAnswer<frmSave> person([&reportWindow](frmSave*) { reportWindow.append("report window"); });
-    QWidget* shown = window == On::InputWindow ? static_cast<QWidget*>(openInputWindow())
-                                               : showReading("May", 9, 1980, 2);
+    QWidget* shown
+        = window == On::InputWindow ? static_cast<QWidget*>(openInputWindow()) : showReading("May", 9, 1980, 2);
     if (!shown)
         return {"no window"};
     const QPointer<QWidget> stillShown = shown;
@@ -158,8 +158,8 @@ void ShortcutsTest::exitShowsItsShortcut_data()
 void ShortcutsTest::exitShowsItsShortcut()
 {
     QFETCH(On, window);
-    QWidget* shown = window == On::InputWindow ? static_cast<QWidget*>(openInputWindow())
-                                               : showReading("May", 9, 1980, 2);
+    QWidget* shown
+        = window == On::InputWindow ? static_cast<QWidget*>(openInputWindow()) : showReading("May", 9, 1980, 2);
     QVERIFY(shown);
     auto* exit = shown->findChild<QAction*>("mnuExit");
     QVERIFY(exit);

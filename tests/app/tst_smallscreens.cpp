@@ -116,8 +116,8 @@ bool inView(QWidget* window, QWidget* control)
     const QSize whole = control->size();
     const QSize room = view->size();
     return !seen.isEmpty() && (seen.width() == whole.width() || whole.width() > room.width())
-           && (seen.height() == whole.height() || whole.height() > room.height())
-           && window->screen()->availableGeometry().contains(seen);
+        && (seen.height() == whole.height() || whole.height() > room.height())
+        && window->screen()->availableGeometry().contains(seen);
 }
 
 // Scrolls to the control as a person would, and tells whether it is then in view.

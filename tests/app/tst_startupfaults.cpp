@@ -95,8 +95,7 @@ void StartupFaultsTest::missingSettingsFolderIsCreated()
     closeAllWindows(ends);
 
     QSettings stored(settingsFile(base), QSettings::IniFormat);
-    QCOMPARE(stored.value(QStringLiteral("LastReminderDate")).toString(),
-             QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(stored.value(QStringLiteral("LastReminderDate")).toString(), QDate::currentDate().toString(Qt::ISODate));
 }
 
 QTEST_MAIN(StartupFaultsTest)

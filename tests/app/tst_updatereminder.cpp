@@ -35,7 +35,7 @@ void UpdateReminderTest::init()
 
 void UpdateReminderTest::reminder_data()
 {
-    QTest::addColumn<QString>("stored");   // null: nothing stored yet
+    QTest::addColumn<QString>("stored"); // null: nothing stored yet
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("asks");
     QTest::addColumn<QString>("storedAfter");
@@ -43,8 +43,10 @@ void UpdateReminderTest::reminder_data()
 
     const QString today = Today.toString(Qt::ISODate);
     QTest::newRow("first start") << QString() << QMessageBox::Yes << false << today << false;
-    QTest::newRow("14 days ago") << isoDaysFromToday(-14) << QMessageBox::Yes << false << isoDaysFromToday(-14) << false;
-    QTest::newRow("14 days ahead") << isoDaysFromToday(14) << QMessageBox::Yes << false << isoDaysFromToday(14) << false;
+    QTest::newRow("14 days ago") << isoDaysFromToday(-14) << QMessageBox::Yes << false << isoDaysFromToday(-14)
+                                 << false;
+    QTest::newRow("14 days ahead") << isoDaysFromToday(14) << QMessageBox::Yes << false << isoDaysFromToday(14)
+                                   << false;
     QTest::newRow("15 days ago, yes") << isoDaysFromToday(-15) << QMessageBox::Yes << true << today << true;
     QTest::newRow("15 days ago, no") << isoDaysFromToday(-15) << QMessageBox::No << true << today << false;
     QTest::newRow("15 days ahead, yes") << isoDaysFromToday(15) << QMessageBox::Yes << true << today << true;
@@ -72,14 +74,15 @@ void UpdateReminderTest::reminder()
     QCOMPARE(person.messages.size(), asks ? 1 : 0);
     for (const SeenMessage& box : person.messages) {
         QCOMPARE(box.title, QStringLiteral("Quillora"));
-        QCOMPARE(box.text, QStringLiteral("There maybe an update to this software available\n"
-                                          "Do you want to check for an update?"));
+        QCOMPARE(box.text,
+                 QStringLiteral("There maybe an update to this software available\n"
+                                "Do you want to check for an update?"));
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
     }
     QCOMPARE(QSettings().value(Key).toString(), storedAfter);
-    const QList<QUrl> expectedPages = opensDownloadPage ? QList{pageUrl(QStringLiteral("download-web-page"))}
-                                                        : QList<QUrl>{};
+    const QList<QUrl> expectedPages
+        = opensDownloadPage ? QList{pageUrl(QStringLiteral("download-web-page"))} : QList<QUrl>{};
     QCOMPARE(pages.urls, expectedPages);
 }
 

@@ -72,9 +72,9 @@ void openModal(QWidget* base, const QString& opener)
 
 void WebLinksTest::pages_data()
 {
-    QTest::addColumn<QString>("base");     // the window the person starts from
-    QTest::addColumn<QString>("opener");   // its command that opens a modal window; empty: none
-    QTest::addColumn<QString>("window");   // the window holding the command
+    QTest::addColumn<QString>("base");   // the window the person starts from
+    QTest::addColumn<QString>("opener"); // its command that opens a modal window; empty: none
+    QTest::addColumn<QString>("window"); // the window holding the command
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("page");
 

@@ -37,9 +37,8 @@ QString marked(const QString& text)
 
 bool isLanguageName(const QString& text)
 {
-    return std::ranges::any_of(Language::available(), [&](const Language::Choice& choice) {
-        return choice.name == text;
-    });
+    return std::ranges::any_of(Language::available(),
+                               [&](const Language::Choice& choice) { return choice.name == text; });
 }
 
 // What the reading itself brings untranslated: the name typed.
@@ -53,8 +52,8 @@ QSet<QString> contentOf(const modAstroTarot::Reading& reading)
 // no language changes.
 QString unmarkedPart(QString line, const QSet<QString>& content)
 {
-    static const QRegularExpression markedText(Opening + QStringLiteral("[^") + Opening + Closing
-                                               + QStringLiteral("]*") + Closing);
+    static const QRegularExpression markedText(Opening + QStringLiteral("[^") + Opening + Closing + QStringLiteral("]*")
+                                               + Closing);
     static const QRegularExpression address(QStringLiteral("https?://\\S+"));
     for (qsizetype before = -1; before != line.size();) {
         before = line.size();
@@ -89,7 +88,8 @@ QStringList unmarkedLines(const QStringList& texts, const QSet<QString>& content
 QString usageWithoutSyntax()
 {
     static const QRegularExpression syntax(
-        QStringLiteral("^Usage: \\S+|^Options:|^Arguments:|(^|\\s)(--?[\\w-]+,?|<CODE>|\\[options\\]|\\[?FILE\\]?)(?=\\s|$)"),
+        QStringLiteral(
+            "^Usage: \\S+|^Options:|^Arguments:|(^|\\s)(--?[\\w-]+,?|<CODE>|\\[options\\]|\\[?FILE\\]?)(?=\\s|$)"),
         QRegularExpression::MultilineOption);
     // Qt wraps the options' texts: each is read as one line.
     static const QRegularExpression wrap(QStringLiteral("\\s*\\n\\s*"));
@@ -205,8 +205,8 @@ void WindowTextsTest::everyWindowTextIsTranslatable()
         walked << (dialog.acceptMode == QFileDialog::AcceptOpen ? "Open dialog" : "Save dialog");
     }
 
-    QCOMPARE(walked, QStringList({"frmMain", "frmAstroTarotResult", "frmSave", "frmAbout", "Open dialog",
-                                  "Save dialog"}));
+    QCOMPARE(walked,
+             QStringList({"frmMain", "frmAstroTarotResult", "frmSave", "frmAbout", "Open dialog", "Save dialog"}));
     const QStringList unmarked = unmarkedLines(texts, content);
     QVERIFY2(unmarked.isEmpty(),
              qPrintable(QStringLiteral("shown untranslated:\n") + unmarked.join(QLatin1Char('\n'))));

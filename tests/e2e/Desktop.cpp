@@ -53,15 +53,13 @@ Home Home::create(const QString& path)
     QDir().mkpath(path + QStringLiteral("/config"));
     QDir().mkpath(path + QStringLiteral("/runtime"));
     // Qt ignores a runtime folder that others may enter.
-    QFile::setPermissions(path + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(path + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return {path};
 }
 
 Desktop::Desktop(const QString& outputFolder)
     : m_output(outputFolder)
-{
-}
+{}
 
 QProcessEnvironment Desktop::environment(const Home& home) const
 {
@@ -107,8 +105,8 @@ QList<Window> Desktop::windows(qint64 pid) const
         bool named = false;
         bool placed = false;
         window.title = QString::fromUtf8(xdotool({QStringLiteral("getwindowname"), window.id}, &named).trimmed());
-        const QByteArray shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window.id},
-                                         &placed);
+        const QByteArray shell
+            = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window.id}, &placed);
         if (!named || !placed)
             continue; // gone in between
         QMap<QByteArray, int> values;
@@ -128,8 +126,8 @@ bool Desktop::carriesIcon(const Window& window) const
 {
     bool ok = false;
     // xprop (x11-utils) prints the property's pixels, or "not found".
-    const QByteArray icon = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_ICON")},
-                                &ok);
+    const QByteArray icon
+        = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_ICON")}, &ok);
     return ok && icon.contains("_NET_WM_ICON(CARDINAL) = ");
 }
 

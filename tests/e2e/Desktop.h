@@ -1,5 +1,5 @@
-// The program's copies on an X server, driven from outside as a person would: xdotool for keys, clicks and finding windows, our own grab
-// tool for pictures of the screen.
+// The program's copies on an X server, driven from outside as a person would: xdotool for keys, clicks and finding
+// windows, our own grab tool for pictures of the screen.
 #pragma once
 
 #include <QImage>
@@ -13,7 +13,7 @@
 constexpr int kDeadlineMs = 45000;
 
 // Polls `condition` until it holds or the deadline passes.
-template <typename Condition>
+template<typename Condition>
 bool waitUntil(Condition condition, int deadlineMs = kDeadlineMs)
 {
     QDeadlineTimer deadline(deadlineMs);

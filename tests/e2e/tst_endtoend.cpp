@@ -6,10 +6,10 @@
 #include "Desktop.h"
 
 // A step that returns what went wrong, or nothing.
-#define STEP(call)                                                                                                   \
-    do {                                                                                                             \
-        const QString failed = (call);                                                                               \
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));                                                              \
+#define STEP(call)                                                                                                     \
+    do {                                                                                                               \
+        const QString failed = (call);                                                                                 \
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));                                                                \
     } while (false)
 
 namespace {
@@ -160,7 +160,8 @@ QString EndToEndTest::pageThroughTheCards(Copy& copy, const Window& result)
         const QImage before = cardFace(result);
         m_desktop->click(result, inResult(result, press.button));
         if (!press.refusal) {
-            if (!waitUntil([&] { return cardFace(result) != before && !m_desktop->find(copy.pid(), WindowKind::MessageBox); }))
+            if (!waitUntil(
+                    [&] { return cardFace(result) != before && !m_desktop->find(copy.pid(), WindowKind::MessageBox); }))
                 return which + QStringLiteral("no other card was shown");
             continue;
         }
@@ -333,9 +334,10 @@ void EndToEndTest::sixCopiesAtOnceLeaveOne()
         return running.size() + refused.size() == copies.size();
     });
     m_desktop->screenshot(QStringLiteral("six-starts"));
-    QVERIFY2(settled, qPrintable(QStringLiteral("of six copies, %1 showed an input window and %2 a message box")
-                                     .arg(running.size())
-                                     .arg(refused.size())));
+    QVERIFY2(settled,
+             qPrintable(QStringLiteral("of six copies, %1 showed an input window and %2 a message box")
+                            .arg(running.size())
+                            .arg(refused.size())));
     QCOMPARE(running.size(), 1);
 
     for (Copy* copy : refused) {

@@ -37,10 +37,9 @@ void CardSelectionTest::selection_data()
         Rows major;
         std::int16_t minor;
     } signs[] = {
-        {"Aries", {0, 0}, 0},      {"Taurus", {1, 0}, 1},      {"Gemini", {2, 0}, 2},
-        {"Cancer", {3, 4, 0}, 3},  {"Leo", {5, 6, 0}, 4},      {"Virgo", {7, 0}, 5},
-        {"Libra", {8, 9, 0}, 6},   {"Scorpio", {10, 0}, 7},    {"Sagittarius", {11, 0}, 8},
-        {"Capricorn", {12, 0}, 9}, {"Aquarius", {13, 0}, 10},  {"Pisces", {14, 15, 0}, 11},
+        {"Aries", {0, 0}, 0},        {"Taurus", {1, 0}, 1},     {"Gemini", {2, 0}, 2},     {"Cancer", {3, 4, 0}, 3},
+        {"Leo", {5, 6, 0}, 4},       {"Virgo", {7, 0}, 5},      {"Libra", {8, 9, 0}, 6},   {"Scorpio", {10, 0}, 7},
+        {"Sagittarius", {11, 0}, 8}, {"Capricorn", {12, 0}, 9}, {"Aquarius", {13, 0}, 10}, {"Pisces", {14, 15, 0}, 11},
     };
     for (const auto& s : signs) {
         const Rows minor{s.minor, 0};
@@ -102,9 +101,9 @@ void CardSelectionTest::everyCardBelongsToExactlyOneSign()
 // The short fields, exactly as stored; a shown "&" is stored as "&&".
 void CardSelectionTest::shortFields()
 {
-    const char* majorNames[] = {"Emperor", "Hierophant", "Lovers", "Chariot", "Moon", "Strength",
-                                "Sun", "Hermit", "Justice", "Empress", "Death", "Temperance",
-                                "Devil", "Star", "High Priestess", "Hanged Man"};
+    const char* majorNames[]
+        = {"Emperor", "Hierophant", "Lovers",     "Chariot", "Moon", "Strength",       "Sun",       "Hermit", "Justice",
+           "Empress", "Death",      "Temperance", "Devil",   "Star", "High Priestess", "Hanged Man"};
     QCOMPARE(MajorArcanaTable.size(), 16u);
     for (std::size_t row = 0; row < 16; ++row)
         QCOMPARE(MajorArcanaTable[row].Name, std::string_view(majorNames[row]));
@@ -115,9 +114,9 @@ void CardSelectionTest::shortFields()
     QCOMPARE(MajorArcanaTable[15].Keywords,
              std::string_view("Delays, Devotion, Sacrifices, Martyrdom, Reversal, Holding Back, Initiation"));
 
-    const char* minorNames[] = {"King of Wands", "King of Pentacles", "Knight of Swords", "Queen of Cups",
-                                "Queen of Wands", "Knight of Pentacles", "Queen of Swords", "King of Cups",
-                                "Knight of Wands", "Queen of Pentacles", "King of Swords", "Knight of Cups"};
+    const char* minorNames[] = {"King of Wands",   "King of Pentacles",   "Knight of Swords", "Queen of Cups",
+                                "Queen of Wands",  "Knight of Pentacles", "Queen of Swords",  "King of Cups",
+                                "Knight of Wands", "Queen of Pentacles",  "King of Swords",   "Knight of Cups"};
     QCOMPARE(MinorArcanaTable.size(), 12u);
     for (std::size_t row = 0; row < 12; ++row)
         QCOMPARE(MinorArcanaTable[row].Name, std::string_view(minorNames[row]));
@@ -146,8 +145,9 @@ void CardSelectionTest::shortFields()
         QCOMPARE(PlanetTable[row].Planet, Planet[row]);
     QCOMPARE(PlanetTable[0].CardKeywords,
              std::string_view("Expansion, Outcomes, Reward, Awareness, Perfection, Accomplishment, Integration"));
-    QCOMPARE(PlanetTable[1].CardKeywords,
-             std::string_view("Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation"));
+    QCOMPARE(
+        PlanetTable[1].CardKeywords,
+        std::string_view("Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation"));
     QCOMPARE(PlanetTable[3].CardKeywords,
              std::string_view("Vision, Luck, Change, Karma, Destiny, Opportunity, Choices"));
     QCOMPARE(PlanetTable[4].CardKeywords,
@@ -168,20 +168,33 @@ void CardSelectionTest::elementAndPlanetRows_data()
     const struct {
         const char* sign;
         int element, planet;
-        QStringList fields; // Element, RulingPlanet, LuckyNumber, LuckyColor, LuckyDay, Compatibility, BirthStone, Quality
+        QStringList
+            fields; // Element, RulingPlanet, LuckyNumber, LuckyColor, LuckyDay, Compatibility, BirthStone, Quality
     } rows[] = {
         {"Aries", 0, 1, {"Fire", "Mars", "9", "Red", "Tuesday", "Leo && Sagittarius", "Diamond", "Cardinal"}},
         {"Taurus", 1, 5, {"Earth", "Venus", "6", "Green", "Friday", "Capricorn && Virgo", "Emerald", "Fixed"}},
         {"Gemini", 2, 4, {"Air", "Mercury", "5", "Yellow", "Wednesday", "Aquarius && Libra", "Agate", "Mutable"}},
         {"Cancer", 3, 6, {"Water", "Moon", "2", "Silver", "Monday", "Pisces && Scorpio", "Pearl", "Cardinal"}},
         {"Leo", 0, 2, {"Fire", "Sun", "8 && 9", "Gold", "Sunday", "Aries && Sagittarius", "Ruby", "Fixed"}},
-        {"Virgo", 1, 4, {"Earth", "Mercury", "3 && 5", "Blue", "Wednesday", "Capricorn && Taurus", "Sapphire", "Mutable"}},
+        {"Virgo",
+         1,
+         4,
+         {"Earth", "Mercury", "3 && 5", "Blue", "Wednesday", "Capricorn && Taurus", "Sapphire", "Mutable"}},
         {"Libra", 2, 5, {"Air", "Venus", "6 && 9", "Blue", "Friday", "Aquarius and Gemini", "Opal", "Cardinal"}},
-        {"Scorpio", 3, 1, {"Water", "Mars", "2 && 4", "Burgundy and Black", "Tuesday", "Cancer && Pisces", "Topaz", "Fixed"}},
-        {"Sagittarius", 0, 3, {"Fire", "Jupiter", "5 && 7", "Purple", "Thursday", "Aries && Leo", "Turquoise", "Mutable"}},
+        {"Scorpio",
+         3,
+         1,
+         {"Water", "Mars", "2 && 4", "Burgundy and Black", "Tuesday", "Cancer && Pisces", "Topaz", "Fixed"}},
+        {"Sagittarius",
+         0,
+         3,
+         {"Fire", "Jupiter", "5 && 7", "Purple", "Thursday", "Aries && Leo", "Turquoise", "Mutable"}},
         {"Capricorn", 1, 0, {"Earth", "Saturn", "8, 2", "Brown", "Saturday", "Taurus && Virgo", "Garnet", "Cardinal"}},
         {"Aquarius", 2, 0, {"Air", "Saturn", "1, 7", "Violet", "Wednesday", "Taurus && Virgo", "Amethyst", "Fixed"}},
-        {"Pisces", 3, 3, {"Water", "Jupiter", "2, 6", "Sea green", "Friday", "Taurus && Virgo", "Aquamarine", "Mutable"}},
+        {"Pisces",
+         3,
+         3,
+         {"Water", "Jupiter", "2, 6", "Sea green", "Friday", "Taurus && Virgo", "Aquamarine", "Mutable"}},
     };
     for (const auto& row : rows)
         QTest::newRow(row.sign) << row.sign << row.element << row.planet << row.fields;
@@ -195,8 +208,8 @@ void CardSelectionTest::elementAndPlanetRows()
     QFETCH(QStringList, profile);
 
     const SignProfile p = LoadSignProfile(sign.toStdString());
-    const std::string_view fields[] = {p.Element,       p.RulingPlanet, p.LuckyNumber, p.LuckyColor,
-                                       p.LuckyDay,      p.Compatibility, p.BirthStone, p.Quality};
+    const std::string_view fields[] = {p.Element,  p.RulingPlanet,  p.LuckyNumber, p.LuckyColor,
+                                       p.LuckyDay, p.Compatibility, p.BirthStone,  p.Quality};
     for (int i = 0; i < profile.size(); ++i)
         QCOMPARE(QString::fromUtf8(fields[i].data(), qsizetype(fields[i].size())), profile[i]);
     QCOMPARE(ElementRow(p.Element), std::optional<int>(elementRow));

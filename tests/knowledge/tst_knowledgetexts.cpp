@@ -176,10 +176,18 @@ struct SignRange {
 };
 
 constexpr std::array<SignRange, 12> kRanges = {{
-    {"Aries", 3, 21, 4, 20},       {"Taurus", 4, 21, 5, 20},     {"Gemini", 5, 21, 6, 20},
-    {"Cancer", 6, 21, 7, 20},      {"Leo", 7, 21, 8, 21},        {"Virgo", 8, 22, 9, 22},
-    {"Libra", 9, 23, 10, 22},      {"Scorpio", 10, 23, 11, 22},  {"Sagittarius", 11, 23, 12, 20},
-    {"Capricorn", 12, 21, 1, 19},  {"Aquarius", 1, 20, 2, 19},   {"Pisces", 2, 20, 3, 20},
+    {"Aries", 3, 21, 4, 20},
+    {"Taurus", 4, 21, 5, 20},
+    {"Gemini", 5, 21, 6, 20},
+    {"Cancer", 6, 21, 7, 20},
+    {"Leo", 7, 21, 8, 21},
+    {"Virgo", 8, 22, 9, 22},
+    {"Libra", 9, 23, 10, 22},
+    {"Scorpio", 10, 23, 11, 22},
+    {"Sagittarius", 11, 23, 12, 20},
+    {"Capricorn", 12, 21, 1, 19},
+    {"Aquarius", 1, 20, 2, 19},
+    {"Pisces", 2, 20, 3, 20},
 }};
 
 bool inRange(const SignRange& range, int month, int day)
@@ -283,21 +291,31 @@ void KnowledgeTextsTest::longText_data()
     for (std::size_t i = 0; i < ZodiacSign.size(); ++i) {
         const SignProfile profile = LoadSignProfile(ZodiacSign[i]);
         const QByteArray sign(ZodiacSign[i].data(), qsizetype(ZodiacSign[i].size()));
-        QTest::newRow(sign + " positive") << qs(profile.PositiveTraits)
-                                          << QList<int>{traits[i].positive} << traits[i].positiveOpening
-                                          << QStringList();
-        QTest::newRow(sign + " negative") << qs(profile.NegativeTraits)
-                                          << QList<int>{traits[i].negative} << traits[i].negativeOpening
-                                          << QStringList();
+        QTest::newRow(sign + " positive") << qs(profile.PositiveTraits) << QList<int>{traits[i].positive}
+                                          << traits[i].positiveOpening << QStringList();
+        QTest::newRow(sign + " negative") << qs(profile.NegativeTraits) << QList<int>{traits[i].negative}
+                                          << traits[i].negativeOpening << QStringList();
     }
 
     // A card's description opens with its name (with or without "The") and
     // names early on the word upright and, for a trump, its Hebrew letter.
     const std::array<std::pair<int, const char*>, 16> major = {{
-        {650, "Heh (Window)"}, {581, "Vav (Nail)"}, {647, "Zain (Sword)"}, {604, "Cheth (Fence)"},
-        {754, "Qoph (Back of head)"}, {621, "Teth (serpent)"}, {698, "Resh (Head)"}, {555, "Yod (Hand)"},
-        {709, "Lamed (Ox Goad)"}, {830, "Daleth (Door)"}, {705, "Nun (Fish)"}, {678, "Samekh (Prop hand)"},
-        {592, "Ayin (Eye)"}, {624, "Tzaddi (Fish hook)"}, {854, "Gimel (Camel)"}, {675, "Mem (Water)"},
+        {650, "Heh (Window)"},
+        {581, "Vav (Nail)"},
+        {647, "Zain (Sword)"},
+        {604, "Cheth (Fence)"},
+        {754, "Qoph (Back of head)"},
+        {621, "Teth (serpent)"},
+        {698, "Resh (Head)"},
+        {555, "Yod (Hand)"},
+        {709, "Lamed (Ox Goad)"},
+        {830, "Daleth (Door)"},
+        {705, "Nun (Fish)"},
+        {678, "Samekh (Prop hand)"},
+        {592, "Ayin (Eye)"},
+        {624, "Tzaddi (Fish hook)"},
+        {854, "Gimel (Camel)"},
+        {675, "Mem (Water)"},
     }};
     for (std::size_t row = 0; row < major.size(); ++row) {
         const MajorCard& card = MajorArcanaTable[row];
@@ -357,8 +375,18 @@ void KnowledgeTextsTest::famousPersonalities_data()
     QTest::addColumn<int>("length");
 
     const std::array<std::pair<int, int>, 12> expected = {{
-        {5, 87}, {5, 73}, {5, 89}, {5, 70}, {6, 87}, {5, 76},
-        {5, 76}, {5, 76}, {7, 105}, {7, 110}, {5, 85}, {5, 91},
+        {5, 87},
+        {5, 73},
+        {5, 89},
+        {5, 70},
+        {6, 87},
+        {5, 76},
+        {5, 76},
+        {5, 76},
+        {7, 105},
+        {7, 110},
+        {5, 85},
+        {5, 91},
     }};
     for (std::size_t i = 0; i < ZodiacSign.size(); ++i)
         QTest::newRow(ZodiacSign[i].data()) << int(i) << expected[i].first << expected[i].second;
@@ -378,8 +406,8 @@ void KnowledgeTextsTest::famousPersonalities()
 
     const SignRange& range = kRanges[sign];
     for (std::string_view name : names) {
-        const auto birthday = std::find_if(kBirthdays.begin(), kBirthdays.end(),
-                                           [&](const Birthday& b) { return b.name == name; });
+        const auto birthday
+            = std::find_if(kBirthdays.begin(), kBirthdays.end(), [&](const Birthday& b) { return b.name == name; });
         QVERIFY2(birthday != kBirthdays.end(), qPrintable("no birthday listed for " + qs(name)));
         QVERIFY2(inRange(range, birthday->month, birthday->day),
                  qPrintable(qs(name) + " is not born under " + qs(range.sign)));
@@ -439,11 +467,10 @@ void KnowledgeTextsTest::readingRepeatsNoSentence()
 void KnowledgeTextsTest::spelling_data()
 {
     QTest::addColumn<QString>("form");
-    for (const char* form : {"judgement", "pretence", "towards", "colour", "sceptre", "wellbeing",
-                             "open minded", "half finished", "high strung", "big hearted",
-                             "well organized", "self control", "one sided", "hot tempered",
-                             "good hearted", "forward looking", "self pity", "health conscious",
-                             "well chosen"})
+    for (const char* form :
+         {"judgement", "pretence", "towards", "colour", "sceptre", "wellbeing", "open minded", "half finished",
+          "high strung", "big hearted", "well organized", "self control", "one sided", "hot tempered", "good hearted",
+          "forward looking", "self pity", "health conscious", "well chosen"})
         QTest::newRow(form) << QString::fromLatin1(form);
 }
 
@@ -455,8 +482,7 @@ void KnowledgeTextsTest::spelling()
     for (std::size_t sign = 0; sign < ZodiacSign.size(); ++sign)
         texts.append(signReading(sign));
     for (const ReadingText& text : texts) {
-        QVERIFY2(!text.text.contains(form, Qt::CaseInsensitive),
-                 qPrintable(text.source + " writes \"" + form + "\""));
+        QVERIFY2(!text.text.contains(form, Qt::CaseInsensitive), qPrintable(text.source + " writes \"" + form + "\""));
     }
 }
 

@@ -74,7 +74,7 @@ QStringList valuesAfter(const std::vector<ReportRun>& report, const QString& hea
 } // namespace
 
 namespace QTest {
-template <>
+template<>
 char* toString(const ReportRun& run)
 {
     return qstrdup(QStringLiteral("(%1, rgb(%2,%3,%4), \"%5\")")
@@ -109,18 +109,10 @@ void ReportTest::opensWithTheSunSignSection()
 {
     const std::vector<ReportRun> report = reportFor("Aries");
     const std::vector<ReportRun> opening = {
-        {true, Magenta, "Sun Sign Profile\r\n"},
-        {true, Green, "Sun Sign - "},
-        {false, Black, "Aries\r\n"},
-        {false, Black, Footer + "\r\n\r\n"},
-        {true, Green, "Element - "},
-        {false, Black, "Fire\r\n"},
-        {false, Black, Footer + "\r\n\r\n"},
-        {true, Green, "Rulling Planet - "},
-        {false, Black, "Mars\r\n"},
-        {false, Black, Footer + "\r\n\r\n"},
-        {true, Green, "Lucky Number - "},
-        {false, Black, "9\r\n"},
+        {true, Magenta, "Sun Sign Profile\r\n"}, {true, Green, "Sun Sign - "},       {false, Black, "Aries\r\n"},
+        {false, Black, Footer + "\r\n\r\n"},     {true, Green, "Element - "},        {false, Black, "Fire\r\n"},
+        {false, Black, Footer + "\r\n\r\n"},     {true, Green, "Rulling Planet - "}, {false, Black, "Mars\r\n"},
+        {false, Black, Footer + "\r\n\r\n"},     {true, Green, "Lucky Number - "},   {false, Black, "9\r\n"},
         {false, Black, Footer + "\r\n\r\n"},
     };
     QVERIFY(report.size() > opening.size());
@@ -205,9 +197,14 @@ void ReportTest::valuesAsStored_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("doubled ampersands") << "Leo" << "Compatibility - " << "Aries && Sagittarius\r\n";
-    QTest::newRow("doubled ampersands in a number") << "Leo" << "Lucky Number - " << "8 && 9\r\n";
-    QTest::newRow("paragraphs and outer spaces") << "Aries" << "Description - "
+    QTest::newRow("doubled ampersands") << "Leo"
+                                        << "Compatibility - "
+                                        << "Aries && Sagittarius\r\n";
+    QTest::newRow("doubled ampersands in a number") << "Leo"
+                                                    << "Lucky Number - "
+                                                    << "8 && 9\r\n";
+    QTest::newRow("paragraphs and outer spaces") << "Aries"
+                                                 << "Description - "
                                                  << " First paragraph.\r\nSecond paragraph. \r\n";
 }
 
@@ -277,9 +274,9 @@ void ReportTest::sourceOfAReading()
 
     // The reading's report, read against texts written out here.
     const std::vector<ReportRun> report = ComposeReport(cancer, HomePage);
-    const QStringList sections = {"Sun Sign Details\r\n", "Major And Minor Arcana Tarot Card\r\n",
-                                  "Tarot Suit Associated with Element\r\n",
-                                  "Tarot Card Associated with Ruling Planet\r\n"};
+    const QStringList sections
+        = {"Sun Sign Details\r\n", "Major And Minor Arcana Tarot Card\r\n", "Tarot Suit Associated with Element\r\n",
+           "Tarot Card Associated with Ruling Planet\r\n"};
     QCOMPARE(textsOf(report, Magenta), sections);
     QCOMPARE(valuesAfter(report, "Sun Sign - "), QStringList{"Cancer\r\n"});
     QCOMPARE(valuesAfter(report, "Rulling Planet - "), QStringList{"Moon\r\n"});
@@ -330,11 +327,21 @@ void ReportTest::dateOfBirthInTheLanguage_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("English") << "%1 %2, %3" << "March" << "March 5, 1990";
-    QTest::newRow("Spanish") << "%2 de %1 de %3" << "marzo" << "5 de marzo de 1990";
-    QTest::newRow("German") << "%2. %1 %3" << "März" << "5. März 1990";
-    QTest::newRow("a month holding a pattern") << "%2 %1 %3" << "%3%2" << "5 %3%2 1990";
-    QTest::newRow("a number past the arguments") << "%1 %2 %3 %4%" << "mars" << "mars 5 1990 %4%";
+    QTest::newRow("English") << "%1 %2, %3"
+                             << "March"
+                             << "March 5, 1990";
+    QTest::newRow("Spanish") << "%2 de %1 de %3"
+                             << "marzo"
+                             << "5 de marzo de 1990";
+    QTest::newRow("German") << "%2. %1 %3"
+                            << "März"
+                            << "5. März 1990";
+    QTest::newRow("a month holding a pattern") << "%2 %1 %3"
+                                               << "%3%2"
+                                               << "5 %3%2 1990";
+    QTest::newRow("a number past the arguments") << "%1 %2 %3 %4%"
+                                                 << "mars"
+                                                 << "mars 5 1990 %4%";
 }
 
 void ReportTest::dateOfBirthInTheLanguage()

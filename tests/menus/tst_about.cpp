@@ -76,8 +76,8 @@ void AboutTest::textsFitTheirBoxes()
     QVERIFY(label);
     QVERIFY(!label->text().isEmpty());
     QVERIFY(about.rect().contains(label->geometry()));
-    const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                           : label->sizeHint();
+    const QSize needed
+        = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
     QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
              qPrintable(QStringLiteral("needs %1x%2").arg(needed.width()).arg(needed.height())));
 }
@@ -89,7 +89,7 @@ void AboutTest::paragraph()
     QVERIFY(label);
     const QString caption = label->caption();
     QCOMPARE(caption.size(), 338);
-    QCOMPARE(label->text(), caption);   // no "&" for the label to swallow
+    QCOMPARE(label->text(), caption); // no "&" for the label to swallow
     QCOMPARE(caption.toLatin1(), caption.toUtf8());
 }
 

@@ -44,8 +44,9 @@ PrivateCups::PrivateCups()
     // must reach the spool and the queue's PPD through every parent folder.
     : m_root(QDir::tempPath() + QStringLiteral("/quillora-cups-XXXXXX"))
 {
-    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(m_root.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther);
     for (const char* folder : {"conf/ppd", "spool/tmp", "cache", "state", "log", "printed", "cups-pdf-spool"})
         QDir(m_root.path()).mkpath(QString::fromLatin1(folder));
     writeConfiguration();
@@ -84,38 +85,41 @@ void PrivateCups::writeConfiguration() const
     // Only the socket: no network port another service may be using. A job
     // that fails is dropped rather than stopping the queue, so a test waiting
     // for it sees the failure at once.
-    writeFile(path("conf/cupsd.conf"), QStringLiteral("Listen %1\n"
-                                                      "LogLevel info\n"
-                                                      "Browsing No\n"
-                                                      "BrowseLocalProtocols none\n"
-                                                      "DefaultShared No\n"
-                                                      "WebInterface No\n"
-                                                      "ErrorPolicy abort-job\n"
-                                                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                                      "  </Limit>\n</Policy>\n")
-                                           .arg(socketPath()));
+    writeFile(path("conf/cupsd.conf"),
+              QStringLiteral("Listen %1\n"
+                             "LogLevel info\n"
+                             "Browsing No\n"
+                             "BrowseLocalProtocols none\n"
+                             "DefaultShared No\n"
+                             "WebInterface No\n"
+                             "ErrorPolicy abort-job\n"
+                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                             "  </Limit>\n</Policy>\n")
+                  .arg(socketPath()));
     // Printcap too: its default lies in the machine's /run/cups.
-    writeFile(path("conf/cups-files.conf"), QStringLiteral("ServerRoot %1/conf\n"
-                                                           "RequestRoot %1/spool\n"
-                                                           "TempDir %1/spool/tmp\n"
-                                                           "CacheDir %1/cache\n"
-                                                           "StateDir %1/state\n"
-                                                           "ErrorLog %1/log/error_log\n"
-                                                           "AccessLog %1/log/access_log\n"
-                                                           "PageLog %1/log/page_log\n"
-                                                           "Printcap %1/printcap\n")
-                                                .arg(m_root.path()));
+    writeFile(path("conf/cups-files.conf"),
+              QStringLiteral("ServerRoot %1/conf\n"
+                             "RequestRoot %1/spool\n"
+                             "TempDir %1/spool/tmp\n"
+                             "CacheDir %1/cache\n"
+                             "StateDir %1/state\n"
+                             "ErrorLog %1/log/error_log\n"
+                             "AccessLog %1/log/access_log\n"
+                             "PageLog %1/log/page_log\n"
+                             "Printcap %1/printcap\n")
+                  .arg(m_root.path()));
     // The PDF backend reads its settings only from /etc/cups/cups-pdf.conf and
     // would write each job to the printing user's $HOME/PDF as listed in
     // /etc/passwd (/root/PDF in CI), shared with every other run; start() lays
     // this file over the machine's one for this service alone.
-    writeFile(path("cups-pdf.conf"), QStringLiteral("Out %1/printed\n"
-                                                    "AnonDirName %1/printed\n"
-                                                    "Spool %1/cups-pdf-spool\n"
-                                                    "Log %1/log\n"
-                                                    "LogType 3\n")
-                                         .arg(m_root.path()));
+    writeFile(path("cups-pdf.conf"),
+              QStringLiteral("Out %1/printed\n"
+                             "AnonDirName %1/printed\n"
+                             "Spool %1/cups-pdf-spool\n"
+                             "Log %1/log\n"
+                             "LogType 3\n")
+                  .arg(m_root.path()));
 }
 
 QString PrivateCups::start()
@@ -134,8 +138,8 @@ QString PrivateCups::start()
     m_daemon.start();
     if (!m_daemon.waitForStarted())
         return "unshare did not start: " + m_daemon.errorString();
-    const bool answering =
-        QTest::qWaitFor([this] { return m_daemon.state() == QProcess::NotRunning || isAnswering(); }, 20000);
+    const bool answering
+        = QTest::qWaitFor([this] { return m_daemon.state() == QProcess::NotRunning || isAnswering(); }, 20000);
     if (m_daemon.state() == QProcess::NotRunning)
         return "the print service ended at once: " + QString::fromLocal8Bit(m_daemon.readAll()) + logs();
     if (!answering)
@@ -172,8 +176,9 @@ QString PrivateCups::addPdfQueue(bool asDefault)
     // took 25 s for the three pages at 150 dpi and misread 6 of the 25
     // footers, 44 s at 300 dpi and still joined words; a raw queue hands
     // cups-pdf the PDF itself, which it turns into a blank page.
-    QString failure = client("lpadmin", {"-p", kQueue, "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd",
-                                         "-o", "pdftops-renderer-default=pdftocairo", "-E"});
+    QString failure = client("lpadmin",
+                             {"-p", kQueue, "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-o",
+                              "pdftops-renderer-default=pdftocairo", "-E"});
     if (failure.isEmpty() && asDefault)
         failure = client("lpadmin", {"-d", kQueue});
     return failure;
@@ -238,5 +243,6 @@ QString PrivateCups::client(const QString& program, const QStringList& arguments
     if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return {};
     return QStringLiteral("%1 %2: %3%4")
-        .arg(program, arguments.join(' '), process.errorString(), QString::fromLocal8Bit(process.readAllStandardError()));
+        .arg(program, arguments.join(' '), process.errorString(),
+             QString::fromLocal8Bit(process.readAllStandardError()));
 }

@@ -78,14 +78,13 @@ void PageFlowTest::placesSlabs_data()
     QTest::newRow("a slab that does not fit starts the next page") << Pieces{{60}, {50}} << Places{{0, 0}, {1, 0}};
     QTest::newRow("gaps count between slabs") << Pieces{{40}, {30, 10}} << Places{{0, 0}, {0, 50}};
     QTest::newRow("a gap that pushes a slab past the foot") << Pieces{{60}, {35, 10}} << Places{{0, 0}, {1, 0}};
-    QTest::newRow("no gap at the top of a page") << Pieces{{60}, {50, 10}, {20, 10}}
-                                                 << Places{{0, 0}, {1, 0}, {1, 60}};
+    QTest::newRow("no gap at the top of a page") << Pieces{{60}, {50, 10}, {20, 10}} << Places{{0, 0}, {1, 0}, {1, 60}};
     QTest::newRow("a heading would be alone at the foot")
         << Pieces{{80}, {10, 5, true}, {20}} << Places{{0, 0}, {1, 0}, {1, 10}};
     QTest::newRow("a chain of kept slabs moves as one")
         << Pieces{{40}, {20, 0, true}, {20, 0, true}, {30}} << Places{{0, 0}, {1, 0}, {1, 20}, {1, 40}};
-    QTest::newRow("a chain that fits stays") << Pieces{{40}, {20, 0, true}, {20, 0, true}, {20}}
-                                             << Places{{0, 0}, {0, 40}, {0, 60}, {0, 80}};
+    QTest::newRow("a chain that fits stays")
+        << Pieces{{40}, {20, 0, true}, {20, 0, true}, {20}} << Places{{0, 0}, {0, 40}, {0, 60}, {0, 80}};
     QTest::newRow("a keep at the flow's end keeps nothing") << Pieces{{80}, {20, 0, true}} << Places{{0, 0}, {0, 80}};
     // Moving it would help no page: it starts where the page has room.
     QTest::newRow("a chain taller than a page is split where it must")
@@ -120,10 +119,10 @@ void PageFlowTest::anEmptyFlowIsOneEmptyPage()
 
 void PageFlowTest::keepsParagraphLinesTogether_data()
 {
-    QTest::addColumn<qreal>("above");       // the height taken before the paragraph
-    QTest::addColumn<int>("lines");         // each 10 high
+    QTest::addColumn<qreal>("above");        // the height taken before the paragraph
+    QTest::addColumn<int>("lines");          // each 10 high
     QTest::addColumn<bool>("keepsWithNext"); // a 10 high slab follows
-    QTest::addColumn<Places>("expected");   // of the lines, and of the slab after them
+    QTest::addColumn<Places>("expected");    // of the lines, and of the slab after them
 
     QTest::newRow("room for all") << 10.0 << 3 << false << Places{{0, 10}, {0, 20}, {0, 30}, {0, 40}};
     QTest::newRow("a first line alone at the foot moves on")
@@ -132,12 +131,9 @@ void PageFlowTest::keepsParagraphLinesTogether_data()
         << 70.0 << 4 << false << Places{{0, 70}, {0, 80}, {1, 0}, {1, 10}, {1, 20}};
     QTest::newRow("a long paragraph breaks in its middle")
         << 70.0 << 6 << false << Places{{0, 70}, {0, 80}, {0, 90}, {1, 0}, {1, 10}, {1, 20}, {1, 30}};
-    QTest::newRow("the last line stays with what follows")
-        << 85.0 << 1 << true << Places{{1, 0}, {1, 10}};
-    QTest::newRow("without keeping, what follows moves alone")
-        << 85.0 << 1 << false << Places{{0, 85}, {1, 0}};
-    QTest::newRow("a two-line paragraph never splits")
-        << 90.0 << 2 << false << Places{{1, 0}, {1, 10}, {1, 20}};
+    QTest::newRow("the last line stays with what follows") << 85.0 << 1 << true << Places{{1, 0}, {1, 10}};
+    QTest::newRow("without keeping, what follows moves alone") << 85.0 << 1 << false << Places{{0, 85}, {1, 0}};
+    QTest::newRow("a two-line paragraph never splits") << 90.0 << 2 << false << Places{{1, 0}, {1, 10}, {1, 20}};
 }
 
 void PageFlowTest::keepsParagraphLinesTogether()

@@ -28,8 +28,8 @@ bool onThisSystem([[maybe_unused]] bool onLinux, [[maybe_unused]] bool onWindows
 // 5 March 1990 with both card sets.
 const QByteArray MarchFile("BJJA\r\n^r\x83ty\r\nF\r\nC\r\n");
 
-const modAstroTarot::Reading MarchReading =
-    modAstroTarot::ComposeReading({1990, "March", 5, modAstroTarot::MajorAndMinor});
+const modAstroTarot::Reading MarchReading
+    = modAstroTarot::ComposeReading({1990, "March", 5, modAstroTarot::MajorAndMinor});
 const SavedReading March = SavedReadingOf(MarchReading.input);
 
 } // namespace
@@ -38,7 +38,7 @@ Q_DECLARE_METATYPE(modHelp::SavedReading)
 Q_DECLARE_METATYPE(modHelp::SaveType)
 
 namespace QTest {
-template <>
+template<>
 char* toString(const SavedReading& reading)
 {
     return qstrdup(QStringLiteral("{\"%1\", \"%2\", \"%3\", \"%4\"}")
@@ -82,7 +82,10 @@ private slots:
     void readingFileNames();
 
 private:
-    QString path(const QString& name) const { return m_dir->filePath(name); }
+    QString path(const QString& name) const
+    {
+        return m_dir->filePath(name);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -120,8 +123,8 @@ void ReadingFileTest::readsWhatItWrote()
     QFETCH(int, day);
     QFETCH(int, cardSet);
 
-    const SavedReading reading = SavedReadingOf({std::int16_t(year), month.toStdString(), std::int16_t(day),
-                                                 std::int16_t(cardSet)});
+    const SavedReading reading
+        = SavedReadingOf({std::int16_t(year), month.toStdString(), std::int16_t(day), std::int16_t(cardSet)});
     QCOMPARE(WriteReadingFile(path("r.atr"), reading), std::nullopt);
     const SavedReading expected{QString::number(year), month, QString::number(day), QString::number(cardSet)};
     QCOMPARE(ReadReadingFile(path("r.atr")), expected);
@@ -135,8 +138,7 @@ void ReadingFileTest::readsOddFiles_data()
     const QByteArray crlf("\r\n");
     QTest::newRow("empty") << QByteArray() << SavedReading{};
     QTest::newRow("one line") << scrambledLines({"1990"}, crlf) << SavedReading{"1990", "", "", ""};
-    QTest::newRow("last line without its CR LF")
-        << MarchFile.chopped(2) << SavedReading{"1990", "March", "5", "2"};
+    QTest::newRow("last line without its CR LF") << MarchFile.chopped(2) << SavedReading{"1990", "March", "5", "2"};
     QTest::newRow("five lines: the fifth is not read")
         << scrambledLines({"1990", "March", "5", "2", "7"}, crlf) << SavedReading{"1990", "March", "5", "2"};
     QTest::newRow("CR-only line ends") << scrambledLines({"1990", "March", "5", "2"}, "\r")
@@ -150,8 +152,8 @@ void ReadingFileTest::readsOddFiles_data()
                                          << SavedReading{"0", "Smarch", "99", "7"};
     QTest::newRow("NUL bytes") << QByteArray("\0\0\0\r\n\0BJJA\r\n", 12) << SavedReading{"", "1990", "", ""};
     QTest::newRow("garbage bytes") << QByteArray("\xff\xfe\x01\x7f\r\n\x10\xe9", 8)
-                                   << SavedReading{QString::fromLatin1("\xee\xedn"), QString::fromLatin1("\xd8"),
-                                                   "", ""};
+                                   << SavedReading{QString::fromLatin1("\xee\xedn"), QString::fromLatin1("\xd8"), "",
+                                                   ""};
 }
 
 void ReadingFileTest::readsOddFiles()
@@ -198,9 +200,12 @@ void ReadingFileTest::savesUnderTheTypedName_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
 
-    QTest::newRow("no extension: .atr is added") << "reading" << "reading.atr";
-    QTest::newRow(".atr") << "reading.atr" << "reading.atr";
-    QTest::newRow("another extension is kept") << "reading.txt" << "reading.txt";
+    QTest::newRow("no extension: .atr is added") << "reading"
+                                                 << "reading.atr";
+    QTest::newRow(".atr") << "reading.atr"
+                          << "reading.atr";
+    QTest::newRow("another extension is kept") << "reading.txt"
+                                               << "reading.txt";
 }
 
 void ReadingFileTest::savesUnderTheTypedName()
@@ -298,9 +303,8 @@ void ReadingFileTest::failedSaveSaysSoAndKeepsTheOldFile()
     const QString folder = readOnlyFolder ? ::readOnlyFolder(*m_dir) : m_dir->path();
     if (folder.isEmpty())
         QSKIP("no folder here is read-only for this user");
-    const auto entries = [&folder] {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    };
+    const auto entries
+        = [&folder] { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); };
     const QStringList before = entries();
     FileDialogAnswers answers(QMessageBox::Yes); // replace the old file
     answers.typeFileName(folder, target);

@@ -80,10 +80,7 @@ struct PdfFile {
     }
 
     // The last line of a page above its page number.
-    QString lastLine(int page) const
-    {
-        return QString(pages[page]).remove(pageNumber).trimmed().split('\n').last();
-    }
+    QString lastLine(int page) const { return QString(pages[page]).remove(pageNumber).trimmed().split('\n').last(); }
 
     // The rows of a tool's table, below its two lines of headings.
     static QStringList tableRows(const QString& tool, const QStringList& arguments)
@@ -134,8 +131,8 @@ bool pdfToolsPresent()
 {
     return !QStandardPaths::findExecutable("pdftotext").isEmpty() && !QStandardPaths::findExecutable("qpdf").isEmpty();
 }
-#define SKIP_WITHOUT_PDF_TOOLS()                                                                                   \
-    if (!pdfToolsPresent())                                                                                         \
+#define SKIP_WITHOUT_PDF_TOOLS()                                                                                       \
+    if (!pdfToolsPresent())                                                                                            \
     QSKIP("Poppler's tools (poppler-utils) or qpdf are missing; ./scripts/test installs them")
 
 // How many pictures a render of a page at `dpi` shows: every card and emblem
@@ -151,8 +148,8 @@ int picturesOn(const QImage& page, int dpi)
     const auto isInk = [&](int x, int y) {
         const QColor pixel = page.pixelColor(x, y);
         return std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green())
-                   + std::abs(pixel.blue() - ink.blue())
-               < 40;
+            + std::abs(pixel.blue() - ink.blue())
+            < 40;
     };
     std::vector<bool> seen(std::size_t(page.width() * page.height()));
     QList<QRect> frames;
@@ -181,7 +178,8 @@ int picturesOn(const QImage& page, int dpi)
                 frames.append(extent);
         }
     return int(std::ranges::count_if(frames, [&](const QRect& frame) {
-        return std::ranges::none_of(frames, [&](const QRect& other) { return other != frame && other.contains(frame); });
+        return std::ranges::none_of(frames,
+                                    [&](const QRect& other) { return other != frame && other.contains(frame); });
     }));
 }
 
@@ -316,7 +314,7 @@ void ReadingPdfTest::savedFromTheReportWindow()
     for (const QString& font : fonts)
         QVERIFY2(font.contains(QRegularExpression("\\s(CID )?TrueType\\s.*\\syes\\s+(yes|no)\\s+yes\\s")),
                  qPrintable(font));
-    // The pictures are drawn, not placed as bitmaps.
+        // The pictures are drawn, not placed as bitmaps.
 #ifdef QUILLORA_SVG
     QVERIFY2(pdf.images().isEmpty(), qPrintable(pdf.images().join('\n')));
 #else
@@ -326,8 +324,8 @@ void ReadingPdfTest::savedFromTheReportWindow()
 
     // The title block, then the report line by line, with the names of the
     // cards above the card section's texts.
-    const QStringList title = {"Quillora reading for", "Ada Lovelace", "Date of birth: July 4, 1990",
-                               "Sun sign: Cancer"};
+    const QStringList title
+        = {"Quillora reading for", "Ada Lovelace", "Date of birth: July 4, 1990", "Sun sign: Cancer"};
     QCOMPARE(missingInOrder(pdf.text(), title + reportLines(reading)), QString());
     QStringList cards = {sectionCaptions(reading)[1]};
     for (const CardFace& card : ReadingCards(reading))
@@ -355,16 +353,18 @@ void ReadingPdfTest::theTypeChosenInTheDialogDecides_data()
     QTest::addColumn<bool>("pdf");
 
     // An empty type: the one chosen as the dialog opens.
-    QTest::newRow("Save, PDF chosen") << QKeySequence() << PdfType << "reading" << "reading.pdf" << true;
-    QTest::newRow("Ctrl+S, PDF chosen") << QKeySequence("Ctrl+S") << PdfType << "reading" << "reading.pdf" << true;
-    QTest::newRow("Ctrl+Shift+S, reading file chosen")
-        << QKeySequence("Ctrl+Shift+S") << ReadingFileType << "reading" << "reading.atr" << false;
-    QTest::newRow("Ctrl+Shift+S, extension typed")
-        << QKeySequence("Ctrl+Shift+S") << QString() << "mine.pdf" << "mine.pdf" << true;
-    QTest::newRow("Ctrl+Shift+S, another extension is kept")
-        << QKeySequence("Ctrl+Shift+S") << QString() << "mine.txt" << "mine.txt" << true;
-    QTest::newRow("Save, .pdf typed: still the reading file")
-        << QKeySequence() << QString() << "mine.pdf" << "mine.pdf" << false;
+    QTest::newRow("Save, PDF chosen") << QKeySequence() << PdfType << "reading"
+                                      << "reading.pdf" << true;
+    QTest::newRow("Ctrl+S, PDF chosen") << QKeySequence("Ctrl+S") << PdfType << "reading"
+                                        << "reading.pdf" << true;
+    QTest::newRow("Ctrl+Shift+S, reading file chosen") << QKeySequence("Ctrl+Shift+S") << ReadingFileType << "reading"
+                                                       << "reading.atr" << false;
+    QTest::newRow("Ctrl+Shift+S, extension typed") << QKeySequence("Ctrl+Shift+S") << QString() << "mine.pdf"
+                                                   << "mine.pdf" << true;
+    QTest::newRow("Ctrl+Shift+S, another extension is kept") << QKeySequence("Ctrl+Shift+S") << QString() << "mine.txt"
+                                                             << "mine.txt" << true;
+    QTest::newRow("Save, .pdf typed: still the reading file") << QKeySequence() << QString() << "mine.pdf"
+                                                              << "mine.pdf" << false;
 }
 
 void ReadingPdfTest::theTypeChosenInTheDialogDecides()
@@ -471,16 +471,16 @@ void ReadingPdfTest::paperFollowsThePrinterOrTheLocale_data()
     QTest::addColumn<QPageSize::PageSizeId>("paper");
 
     QTest::newRow("no printer, metric") << std::optional<QPageSize>() << QLocale::MetricSystem << QPageSize::A4;
-    QTest::newRow("no printer, US units") << std::optional<QPageSize>() << QLocale::ImperialUSSystem
-                                          << QPageSize::Letter;
-    QTest::newRow("no printer, UK units: A4") << std::optional<QPageSize>() << QLocale::ImperialUKSystem
-                                              << QPageSize::A4;
-    QTest::newRow("A4 printer, US units") << std::optional(QPageSize(QPageSize::A4)) << QLocale::ImperialUSSystem
-                                          << QPageSize::A4;
-    QTest::newRow("Letter printer, metric") << std::optional(QPageSize(QPageSize::Letter)) << QLocale::MetricSystem
-                                            << QPageSize::Letter;
-    QTest::newRow("Legal printer: Letter") << std::optional(QPageSize(QPageSize::Legal)) << QLocale::MetricSystem
-                                           << QPageSize::Letter;
+    QTest::newRow("no printer, US units")
+        << std::optional<QPageSize>() << QLocale::ImperialUSSystem << QPageSize::Letter;
+    QTest::newRow("no printer, UK units: A4")
+        << std::optional<QPageSize>() << QLocale::ImperialUKSystem << QPageSize::A4;
+    QTest::newRow("A4 printer, US units")
+        << std::optional(QPageSize(QPageSize::A4)) << QLocale::ImperialUSSystem << QPageSize::A4;
+    QTest::newRow("Letter printer, metric")
+        << std::optional(QPageSize(QPageSize::Letter)) << QLocale::MetricSystem << QPageSize::Letter;
+    QTest::newRow("Legal printer: Letter")
+        << std::optional(QPageSize(QPageSize::Legal)) << QLocale::MetricSystem << QPageSize::Letter;
     QTest::newRow("A5 printer: A4") << std::optional(QPageSize(QPageSize::A5)) << QLocale::ImperialUSSystem
                                     << QPageSize::A4;
 }
@@ -506,8 +506,8 @@ void ReadingPdfTest::screenshot()
     QVERIFY(file.open(QIODevice::WriteOnly));
     pdf.write(file);
     file.close();
-    run("pdftoppm", {"-r", "72", "-png", "-singlefile", "-f", "1", "-l", "1", file.fileName(),
-                     folder + "/reading-pdf"});
+    run("pdftoppm",
+        {"-r", "72", "-png", "-singlefile", "-f", "1", "-l", "1", file.fileName(), folder + "/reading-pdf"});
     QVERIFY(QFileInfo::exists(folder + "/reading-pdf.png"));
 }
 

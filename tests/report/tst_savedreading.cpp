@@ -21,7 +21,8 @@ using namespace modAstroTarot;
 namespace {
 
 // Qt's own file dialog, when the chosen name does not lead to a file.
-const QString DialogFileNotFound = QStringLiteral("x.atr\nFile not found.\nPlease verify the correct file name was given.");
+const QString DialogFileNotFound
+    = QStringLiteral("x.atr\nFile not found.\nPlease verify the correct file name was given.");
 
 void makeOddFile(const QString& kind, const QString& path, const QByteArray& bytes)
 {
@@ -90,9 +91,8 @@ void SavedReadingTest::savedReadingOpensAgain()
     QVERIFY(result);
     FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "cancer");
-    throughReportWindow(result, [](frmSave* report) {
-        QTest::mouseClick(child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
-    });
+    throughReportWindow(
+        result, [](frmSave* report) { QTest::mouseClick(child<QPushButton>(report, "cmdSave"), Qt::LeftButton); });
     QVERIFY(answers.messages.isEmpty());
     QCOMPARE(contents(m_dir->filePath("cancer.atr")), scrambledLines({"1985", "June", "25", "2"}));
 
@@ -194,7 +194,7 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
     QTest::addColumn<QString>("kind"); // how x.atr is made: see makeOddFile()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<bool>("shown");      // the reading is shown
+    QTest::addColumn<bool>("shown"); // the reading is shown
 
     const QStringList noCardSet{"Please Select Tarot Card"};
     const QByteArray june = scrambledLines({"1985", "June", "25", "2"});
@@ -203,17 +203,15 @@ void SavedReadingTest::oddFilesLeaveTheInputWindowWorking_data()
     QTest::newRow("five lines") << "file" << june + scrambledLines({"1"}) << QStringList() << true;
     QTest::newRow("garbage bytes") << "file" << QByteArray("\xff\x01\x80\r\n\x93\xfe\r") << noCardSet << false;
     QTest::newRow("NUL bytes") << "file" << QByteArray(64, '\0') << noCardSet << false;
-    QTest::newRow("10 MB line") << "file" << QByteArray(10 * 1024 * 1024, 'C') + "\r\n" + june << noCardSet
-                                << false;
+    QTest::newRow("10 MB line") << "file" << QByteArray(10 * 1024 * 1024, 'C') + "\r\n" + june << noCardSet << false;
     QTest::newRow("LF-only line ends") << "file" << scrambledLines({"1985", "June", "25", "2"}, "\n") << noCardSet
                                        << false;
-    QTest::newRow("CR-only line ends") << "file" << scrambledLines({"1985", "June", "25", "2"}, "\r")
-                                       << QStringList() << true;
-    QTest::newRow("values outside the lists") << "file" << scrambledLines({"1850", "Smarch", "32", "7"})
-                                              << noCardSet << false;
-    QTest::newRow("a day the month does not have")
-        << "file" << scrambledLines({"1990", "February", "30", "0"})
-        << QStringList{"Please Enter Correct Date Or Month!"} << false;
+    QTest::newRow("CR-only line ends") << "file" << scrambledLines({"1985", "June", "25", "2"}, "\r") << QStringList()
+                                       << true;
+    QTest::newRow("values outside the lists")
+        << "file" << scrambledLines({"1850", "Smarch", "32", "7"}) << noCardSet << false;
+    QTest::newRow("a day the month does not have") << "file" << scrambledLines({"1990", "February", "30", "0"})
+                                                   << QStringList{"Please Enter Correct Date Or Month!"} << false;
     // The dialog opens a folder instead of choosing it; it is then cancelled.
     QTest::newRow("folder") << "folder" << QByteArray() << QStringList() << false;
     QTest::newRow("deleted between choosing and reading") << "deleted" << june << noCardSet << false;

@@ -59,8 +59,8 @@ void Screenshots::takeThem()
     closeAllWindows(m_ends);
     delete FormInstance<frmSave>::ifLoaded();
     {
-        const auto restoreScheme =
-            qScopeGuard([scheme = QApplication::palette()] { QApplication::setPalette(scheme); });
+        const auto restoreScheme
+            = qScopeGuard([scheme = QApplication::palette()] { QApplication::setPalette(scheme); });
         QApplication::setPalette(darkPalette());
         QVERIFY(showReading("March", 5, 1990, 2));
         saveReportWindow("/report-window-dark.png");

@@ -59,23 +59,40 @@ void AccessibleNamesTest::pictureNames_data()
     QTest::addColumn<Pictures>("list");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name");
-    QTest::newRow("major card") << Pictures::Major << "Strength" << "Strength, tarot card";
-    QTest::newRow("minor card") << Pictures::Minor << "King of Wands" << "King of Wands, tarot card";
-    QTest::newRow("emblem") << Pictures::SunSign << "Leo" << "Leo, sun sign emblem";
-    QTest::newRow("fire ace") << Pictures::Element << "Fire" << "Ace of Wands";
-    QTest::newRow("earth ace") << Pictures::Element << "Earth" << "Ace of Pentacles";
-    QTest::newRow("air ace") << Pictures::Element << "Air" << "Ace of Swords";
-    QTest::newRow("water ace") << Pictures::Element << "Water" << "Ace of Cups";
-    QTest::newRow("Saturn's card") << Pictures::Planet << "Saturn" << "The World, tarot card";
-    QTest::newRow("Mars's card") << Pictures::Planet << "Mars" << "The Tower, tarot card";
-    QTest::newRow("Sun's card") << Pictures::Planet << "Sun" << "The Sun, tarot card";
-    QTest::newRow("Jupiter's card") << Pictures::Planet << "Jupiter" << "Wheel of Fortune, tarot card";
-    QTest::newRow("Mercury's card") << Pictures::Planet << "Mercury" << "The Magician, tarot card";
-    QTest::newRow("Venus's card") << Pictures::Planet << "Venus" << "The Empress, tarot card";
-    QTest::newRow("Moon's card") << Pictures::Planet << "Moon" << "The Moon, tarot card";
-    QTest::newRow("unknown planet") << Pictures::Planet << "Pluto" << "";
-    QTest::newRow("unknown element") << Pictures::Element << "Ether" << "";
-    QTest::newRow("no key") << Pictures::Major << "" << "";
+    QTest::newRow("major card") << Pictures::Major << "Strength"
+                                << "Strength, tarot card";
+    QTest::newRow("minor card") << Pictures::Minor << "King of Wands"
+                                << "King of Wands, tarot card";
+    QTest::newRow("emblem") << Pictures::SunSign << "Leo"
+                            << "Leo, sun sign emblem";
+    QTest::newRow("fire ace") << Pictures::Element << "Fire"
+                              << "Ace of Wands";
+    QTest::newRow("earth ace") << Pictures::Element << "Earth"
+                               << "Ace of Pentacles";
+    QTest::newRow("air ace") << Pictures::Element << "Air"
+                             << "Ace of Swords";
+    QTest::newRow("water ace") << Pictures::Element << "Water"
+                               << "Ace of Cups";
+    QTest::newRow("Saturn's card") << Pictures::Planet << "Saturn"
+                                   << "The World, tarot card";
+    QTest::newRow("Mars's card") << Pictures::Planet << "Mars"
+                                 << "The Tower, tarot card";
+    QTest::newRow("Sun's card") << Pictures::Planet << "Sun"
+                                << "The Sun, tarot card";
+    QTest::newRow("Jupiter's card") << Pictures::Planet << "Jupiter"
+                                    << "Wheel of Fortune, tarot card";
+    QTest::newRow("Mercury's card") << Pictures::Planet << "Mercury"
+                                    << "The Magician, tarot card";
+    QTest::newRow("Venus's card") << Pictures::Planet << "Venus"
+                                  << "The Empress, tarot card";
+    QTest::newRow("Moon's card") << Pictures::Planet << "Moon"
+                                 << "The Moon, tarot card";
+    QTest::newRow("unknown planet") << Pictures::Planet << "Pluto"
+                                    << "";
+    QTest::newRow("unknown element") << Pictures::Element << "Ether"
+                                     << "";
+    QTest::newRow("no key") << Pictures::Major << ""
+                            << "";
 }
 
 void AccessibleNamesTest::pictureNames()
@@ -146,13 +163,20 @@ void AccessibleNamesTest::sunSignValuesReadWithTheirHeadings_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("name");
-    QTest::newRow("date") << "lblDOB" << "Your Date of Birth: August 21, 1990";
-    QTest::newRow("sign") << "lblSunSign" << "Your Zodiac Sign: Leo";
-    QTest::newRow("element") << "lblSunSignDetails_0" << "Element: Fire";
-    QTest::newRow("lucky number, ampersand as shown") << "lblSunSignDetails_2" << "Lucky Number: 8 & 9";
-    QTest::newRow("lucky day") << "lblSunSignDetails_4" << "Lucky Day: Sunday";
-    QTest::newRow("quality") << "lblSunSignDetails_8" << "Quality: Fixed";
-    QTest::newRow("season, heading's colon dropped") << "lblTarotElementSeason" << "Season: Spring and Summer";
+    QTest::newRow("date") << "lblDOB"
+                          << "Your Date of Birth: August 21, 1990";
+    QTest::newRow("sign") << "lblSunSign"
+                          << "Your Zodiac Sign: Leo";
+    QTest::newRow("element") << "lblSunSignDetails_0"
+                             << "Element: Fire";
+    QTest::newRow("lucky number, ampersand as shown") << "lblSunSignDetails_2"
+                                                      << "Lucky Number: 8 & 9";
+    QTest::newRow("lucky day") << "lblSunSignDetails_4"
+                               << "Lucky Day: Sunday";
+    QTest::newRow("quality") << "lblSunSignDetails_8"
+                             << "Quality: Fixed";
+    QTest::newRow("season, heading's colon dropped") << "lblTarotElementSeason"
+                                                     << "Season: Spring and Summer";
 }
 
 void AccessibleNamesTest::sunSignValuesReadWithTheirHeadings()

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(ImageList::Pictures)
 
 namespace {
 
-template <typename Row, std::size_t N>
+template<typename Row, std::size_t N>
 QStringList names(const std::array<Row, N>& table, std::string_view Row::*field)
 {
     QStringList result;
@@ -25,7 +25,7 @@ QStringList names(const std::array<Row, N>& table, std::string_view Row::*field)
     return result;
 }
 
-template <std::size_t N>
+template<std::size_t N>
 QStringList names(const std::array<std::string_view, N>& list)
 {
     QStringList result;
@@ -147,8 +147,8 @@ void ImageListsTest::onlyThePlanetTrumpsAreShared()
     // Every other picture of all five lists is a picture of its own.
     QSet<QByteArray> seen;
     int pictureCount = 0;
-    for (Pictures pictures : {Pictures::Major, Pictures::Minor, Pictures::Element, Pictures::Planet,
-                              Pictures::SunSign}) {
+    for (Pictures pictures :
+         {Pictures::Major, Pictures::Minor, Pictures::Element, Pictures::Planet, Pictures::SunSign}) {
         const ImageList list(pictures, nullptr);
         for (int position = 1; position <= list.count(); ++position) {
             const QImage image = list.picture(position).toImage();
@@ -229,10 +229,10 @@ void ImageListsTest::otherRatiosAreDrawnFromTheSvg()
     const QPixmap picture = list.picture(1, 1.4);
     QCOMPARE(picture.size(), QSize(199, 350));
     QCOMPARE(picture.devicePixelRatio(), 1.4);
-    const QImage drawn = lettered(
-        PictureRaster::render(QStringLiteral(":/assets/major/00-emperor.svg"), QSize(199, 350)).convertToFormat(
-            QImage::Format_ARGB32_Premultiplied),
-        QStringLiteral("major/00-emperor.svg"));
+    const QImage drawn
+        = lettered(PictureRaster::render(QStringLiteral(":/assets/major/00-emperor.svg"), QSize(199, 350))
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                   QStringLiteral("major/00-emperor.svg"));
     QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     shown.setDevicePixelRatio(1);
     QCOMPARE(shown, drawn);
@@ -274,20 +274,17 @@ void ImageListsTest::knownColoursInTheirPlaces_data()
     for (qreal ratio : {1.0, 2.0}) {
         const QByteArray at = " at " + QByteArray::number(ratio) + "x";
         QTest::newRow("Emperor, border" + at) << Pictures::Major << "Emperor" << QPoint(1, 125) << border << ratio;
-        QTest::newRow("Emperor, title band" + at) << Pictures::Major << "Emperor" << QPoint(25, 9) << titleBand
-                                                  << ratio;
-        QTest::newRow("King of Wands, border" + at) << Pictures::Minor << "King of Wands" << QPoint(140, 60)
-                                                    << border << ratio;
-        QTest::newRow("Ace of Cups, title band" + at) << Pictures::Element << "Water" << QPoint(120, 19)
-                                                      << titleBand << ratio;
-        QTest::newRow("The World, border" + at) << Pictures::Planet << "Saturn" << QPoint(70, 248) << border
-                                                << ratio;
-        QTest::newRow("Leo, ring" + at) << Pictures::SunSign << "Leo" << QPoint(191, 112) << QColor("#d2502c")
-                                        << ratio;
-        QTest::newRow("Leo, face" + at) << Pictures::SunSign << "Leo" << QPoint(20, 100) << QColor("#f6ecd3")
-                                        << ratio;
-        QTest::newRow("Leo, banner" + at) << Pictures::SunSign << "Leo" << QPoint(60, 157) << QColor("#8e2d18")
-                                          << ratio;
+        QTest::newRow("Emperor, title band" + at)
+            << Pictures::Major << "Emperor" << QPoint(25, 9) << titleBand << ratio;
+        QTest::newRow("King of Wands, border" + at)
+            << Pictures::Minor << "King of Wands" << QPoint(140, 60) << border << ratio;
+        QTest::newRow("Ace of Cups, title band" + at)
+            << Pictures::Element << "Water" << QPoint(120, 19) << titleBand << ratio;
+        QTest::newRow("The World, border" + at) << Pictures::Planet << "Saturn" << QPoint(70, 248) << border << ratio;
+        QTest::newRow("Leo, ring" + at) << Pictures::SunSign << "Leo" << QPoint(191, 112) << QColor("#d2502c") << ratio;
+        QTest::newRow("Leo, face" + at) << Pictures::SunSign << "Leo" << QPoint(20, 100) << QColor("#f6ecd3") << ratio;
+        QTest::newRow("Leo, banner" + at)
+            << Pictures::SunSign << "Leo" << QPoint(60, 157) << QColor("#8e2d18") << ratio;
     }
 }
 

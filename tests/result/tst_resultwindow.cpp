@@ -120,10 +120,18 @@ void ResultWindowTest::sunSignPage_data()
     QTest::addColumn<QString>("luckyNumberShown");
     QTest::addColumn<int>("emblem");
 
-    QTest::newRow("Pisces") << "March" << 5 << 1990 << "March 5, 1990" << "Pisces" << "2, 6" << "2, 6" << 12;
-    QTest::newRow("Leo") << "August" << 21 << 2050 << "August 21, 2050" << "Leo" << "8 && 9" << "8 & 9" << 5;
-    QTest::newRow("Capricorn") << "January" << 1 << 1900 << "January 1, 1900" << "Capricorn" << "8, 2" << "8, 2"
-                               << 10;
+    QTest::newRow("Pisces") << "March" << 5 << 1990 << "March 5, 1990"
+                            << "Pisces"
+                            << "2, 6"
+                            << "2, 6" << 12;
+    QTest::newRow("Leo") << "August" << 21 << 2050 << "August 21, 2050"
+                         << "Leo"
+                         << "8 && 9"
+                         << "8 & 9" << 5;
+    QTest::newRow("Capricorn") << "January" << 1 << 1900 << "January 1, 1900"
+                               << "Capricorn"
+                               << "8, 2"
+                               << "8, 2" << 10;
 }
 
 void ResultWindowTest::sunSignPage()
@@ -164,11 +172,16 @@ void ResultWindowTest::elementAndPlanetPages_data()
     QTest::addColumn<QString>("planet");
     QTest::addColumn<int>("planetPicture");
 
-    QTest::newRow("Gemini") << "June" << 1 << "Air" << "Suit of Swords" << 3 << "Mercury" << 5;
-    QTest::newRow("Capricorn") << "January" << 10 << "Earth" << "Suit of Pentacles" << 2 << "Saturn" << 1;
-    QTest::newRow("Aquarius") << "February" << 1 << "Air" << "Suit of Swords" << 3 << "Saturn" << 1;
-    QTest::newRow("Cancer") << "July" << 4 << "Water" << "Suit of Cups" << 4 << "Moon" << 7;
-    QTest::newRow("Leo") << "August" << 4 << "Fire" << "Suit of Wands" << 1 << "Sun" << 3;
+    QTest::newRow("Gemini") << "June" << 1 << "Air"
+                            << "Suit of Swords" << 3 << "Mercury" << 5;
+    QTest::newRow("Capricorn") << "January" << 10 << "Earth"
+                               << "Suit of Pentacles" << 2 << "Saturn" << 1;
+    QTest::newRow("Aquarius") << "February" << 1 << "Air"
+                              << "Suit of Swords" << 3 << "Saturn" << 1;
+    QTest::newRow("Cancer") << "July" << 4 << "Water"
+                            << "Suit of Cups" << 4 << "Moon" << 7;
+    QTest::newRow("Leo") << "August" << 4 << "Fire"
+                         << "Suit of Wands" << 1 << "Sun" << 3;
 }
 
 void ResultWindowTest::elementAndPlanetPages()
@@ -207,9 +220,12 @@ void ResultWindowTest::firstCard_data()
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("picture");
-    QTest::newRow("Cancer, major") << 0 << "Chariot" << "imgMajor" << 4;
-    QTest::newRow("Cancer, minor") << 1 << "Queen of Cups" << "imgMinor" << 4;
-    QTest::newRow("Cancer, both") << 2 << "Chariot" << "imgMajor" << 4;
+    QTest::newRow("Cancer, major") << 0 << "Chariot"
+                                   << "imgMajor" << 4;
+    QTest::newRow("Cancer, minor") << 1 << "Queen of Cups"
+                                   << "imgMinor" << 4;
+    QTest::newRow("Cancer, both") << 2 << "Chariot"
+                                  << "imgMajor" << 4;
 }
 
 void ResultWindowTest::firstCard()
@@ -230,7 +246,7 @@ void ResultWindowTest::cardWalk_data()
     QTest::addColumn<QString>("month");
     QTest::addColumn<int>("day");
     QTest::addColumn<int>("cardSet");
-    QTest::addColumn<QString>("clicks");  // N for Next, B for Back
+    QTest::addColumn<QString>("clicks");    // N for Next, B for Back
     QTest::addColumn<QStringList>("cards"); // the card shown after each click
     QTest::addColumn<QStringList>("messages");
 
@@ -241,11 +257,11 @@ void ResultWindowTest::cardWalk_data()
                                      << QStringList{last, first};
     QTest::newRow("Aries, both") << "April" << 1 << 2 << "NNB"
                                  << QStringList{"King of Wands", "King of Wands", "Emperor"} << QStringList{last};
-    QTest::newRow("Cancer, both") << "July" << 1 << 2 << "NNN"
-                                  << QStringList{"Moon", "Queen of Cups", "Queen of Cups"} << QStringList{last};
-    QTest::newRow("three Backs, then Next") << "October" << 1 << 2 << "BBBN"
-                                            << QStringList{"Justice", "Justice", "Justice", "Empress"}
-                                            << QStringList{first, first, first};
+    QTest::newRow("Cancer, both") << "July" << 1 << 2 << "NNN" << QStringList{"Moon", "Queen of Cups", "Queen of Cups"}
+                                  << QStringList{last};
+    QTest::newRow("three Backs, then Next")
+        << "October" << 1 << 2 << "BBBN" << QStringList{"Justice", "Justice", "Justice", "Empress"}
+        << QStringList{first, first, first};
 }
 
 void ResultWindowTest::cardWalk()
@@ -283,9 +299,12 @@ void ResultWindowTest::pagesBehindAreFilledWhenTheyComeToTheFront_data()
     QTest::addColumn<QString>("paragraph");
 
     // Cancer, both card sets: the Chariot first, the suit of Cups, the Moon.
-    QTest::newRow("cards") << "picArcana" << "imgMajor" << 4 << "lblCardDescription";
-    QTest::newRow("element") << "picTarotElement" << "imgElement" << 4 << "lblTarotElementDesc";
-    QTest::newRow("planet") << "picTarotPlanet" << "imgPlanet" << 7 << "lblTarotPlanetDescription";
+    QTest::newRow("cards") << "picArcana"
+                           << "imgMajor" << 4 << "lblCardDescription";
+    QTest::newRow("element") << "picTarotElement"
+                             << "imgElement" << 4 << "lblTarotElementDesc";
+    QTest::newRow("planet") << "picTarotPlanet"
+                            << "imgPlanet" << 7 << "lblTarotPlanetDescription";
 }
 
 // A page behind the one in front names its picture for a screen reader at
@@ -326,17 +345,28 @@ void ResultWindowTest::traitViews_data()
     QTest::addColumn<QString>("clicks"); // P for lblPositive, N for lblNegative, E for Escape
     QTest::addColumn<QString>("state");  // main, positive or negative
 
-    QTest::newRow("open positive") << "P" << "positive";
-    QTest::newRow("open negative") << "N" << "negative";
-    QTest::newRow("positive, closed again") << "PP" << "main";
-    QTest::newRow("negative replaces positive") << "PN" << "negative";
-    QTest::newRow("negative, closed again") << "NN" << "main";
-    QTest::newRow("positive replaces negative") << "NP" << "positive";
-    QTest::newRow("positive, negative, closed") << "PNN" << "main";
-    QTest::newRow("Escape closes positive") << "PE" << "main";
-    QTest::newRow("Escape closes negative") << "PNE" << "main";
-    QTest::newRow("Escape with nothing open") << "E" << "main";
-    QTest::newRow("Escape, then open again") << "NEP" << "positive";
+    QTest::newRow("open positive") << "P"
+                                   << "positive";
+    QTest::newRow("open negative") << "N"
+                                   << "negative";
+    QTest::newRow("positive, closed again") << "PP"
+                                            << "main";
+    QTest::newRow("negative replaces positive") << "PN"
+                                                << "negative";
+    QTest::newRow("negative, closed again") << "NN"
+                                            << "main";
+    QTest::newRow("positive replaces negative") << "NP"
+                                                << "positive";
+    QTest::newRow("positive, negative, closed") << "PNN"
+                                                << "main";
+    QTest::newRow("Escape closes positive") << "PE"
+                                            << "main";
+    QTest::newRow("Escape closes negative") << "PNE"
+                                            << "main";
+    QTest::newRow("Escape with nothing open") << "E"
+                                              << "main";
+    QTest::newRow("Escape, then open again") << "NEP"
+                                             << "positive";
 }
 
 void ResultWindowTest::traitViews()
@@ -381,9 +411,18 @@ struct SignDate {
 };
 // A date well inside each sign.
 constexpr std::array<SignDate, 12> kSignDates = {{
-    {"Aries", "April"},      {"Taurus", "May"},    {"Gemini", "June"},      {"Cancer", "July"},
-    {"Leo", "August"},       {"Virgo", "September"}, {"Libra", "October"}, {"Scorpio", "November"},
-    {"Sagittarius", "December"}, {"Capricorn", "January"}, {"Aquarius", "February"}, {"Pisces", "March"},
+    {"Aries", "April"},
+    {"Taurus", "May"},
+    {"Gemini", "June"},
+    {"Cancer", "July"},
+    {"Leo", "August"},
+    {"Virgo", "September"},
+    {"Libra", "October"},
+    {"Scorpio", "November"},
+    {"Sagittarius", "December"},
+    {"Capricorn", "January"},
+    {"Aquarius", "February"},
+    {"Pisces", "March"},
 }};
 
 // Scrolls the view with Page Down until it moves no further; true when its
@@ -457,8 +496,8 @@ void ResultWindowTest::longestTraitTextScrollsByWheelAndKeys()
 
     QWidget* viewport = view->viewport();
     const QPoint middle = viewport->rect().center();
-    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
     QVERIFY(bar->value() > 0);
 
@@ -539,7 +578,8 @@ void ResultWindowTest::reportOfTheReading()
         QTest::mouseClick(child<QPushButton>(result, "cmdCardNext"), Qt::LeftButton);
 
     QString report;
-    throughReportWindow(result, [&report](frmSave* window) { report = child<QTextEdit>(window, "RTB")->toPlainText(); });
+    throughReportWindow(result,
+                        [&report](frmSave* window) { report = child<QTextEdit>(window, "RTB")->toPlainText(); });
     QVERIFY(report.startsWith("Sun Sign Details\nSun Sign - Cancer\n"));
     QVERIFY(report.contains("Compatibility - Pisces && Scorpio\n"));
     QVERIFY(report.contains("\nMajor And Minor Arcana Tarot Card\nCard Name - " + firstCard + "\n"));

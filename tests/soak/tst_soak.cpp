@@ -25,9 +25,9 @@ constexpr int SettledCycle = 10;
 const struct {
     const char* month;
     int day;
-} SignDates[] = {{"January", 25}, {"February", 25}, {"March", 25},    {"April", 25},
-                 {"May", 25},     {"June", 25},     {"July", 25},     {"August", 25},
-                 {"September", 25}, {"October", 25}, {"November", 25}, {"December", 25}};
+} SignDates[]
+    = {{"January", 25}, {"February", 25}, {"March", 25},     {"April", 25},   {"May", 25},      {"June", 25},
+       {"July", 25},    {"August", 25},   {"September", 25}, {"October", 25}, {"November", 25}, {"December", 25}};
 constexpr int SignCount = int(std::size(SignDates));
 constexpr int CardSetCount = 3;
 
@@ -72,8 +72,7 @@ bool resultShown()
 
 void pressBack()
 {
-    QTest::mouseClick(child<QPushButton>(FormInstance<frmAstroTarotResult>::ifLoaded(), "cmdBack"),
-                      Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(FormInstance<frmAstroTarotResult>::ifLoaded(), "cmdBack"), Qt::LeftButton);
 }
 
 } // namespace
@@ -210,8 +209,8 @@ void SoakTest::writeSavedReadings()
     for (int sign = 0; sign < SignCount; ++sign) {
         const auto& date = SignDates[sign];
         writeBytes(m_dir.filePath(QStringLiteral("sign%1.atr").arg(sign)),
-                   scrambledLines({"1990", date.month, QByteArray::number(date.day),
-                                   QByteArray::number(sign % CardSetCount)}));
+                   scrambledLines(
+                       {"1990", date.month, QByteArray::number(date.day), QByteArray::number(sign % CardSetCount)}));
     }
 }
 

@@ -48,7 +48,10 @@ void ScramblerTest::codesLeavingTheRangeAreLeftOut_data()
 
     QTest::newRow("scramble: digits move by the shift") << true << QByteArray("059") << QByteArray("AFJ");
     QTest::newRow("scramble: 238 is the last code kept") << true << QByteArray("\xEE") << QByteArray("\xFF");
-    QTest::newRow("scramble: 239 and above are left out") << true << QByteArray("a\xEF\xFF" "b") << QByteArray("rs");
+    QTest::newRow("scramble: 239 and above are left out") << true
+                                                          << QByteArray("a\xEF\xFF"
+                                                                        "b")
+                                                          << QByteArray("rs");
     QTest::newRow("unscramble: 17 is the first code kept") << false << QByteArray("\x11") << QByteArray(1, '\0');
     QTest::newRow("unscramble: below 17 is left out") << false << QByteArray("A\x10\r\n\0B", 6) << QByteArray("01");
 }

@@ -25,7 +25,7 @@ struct SeenFileDialog {
     QFileDialog::FileMode fileMode;
     QFileDialog::AcceptMode acceptMode;
     QString defaultSuffix;
-    QString typedName; // the file name field as the dialog opened
+    QString typedName;    // the file name field as the dialog opened
     QString selectedType; // the name filter chosen as the dialog opened
 };
 
@@ -82,11 +82,11 @@ protected:
         if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
             return false;
         if (auto* dialog = qobject_cast<QFileDialog*>(watched))
-            QMetaObject::invokeMethod(this, [this, target = QPointer(dialog)] { answerFileDialog(target); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, target = QPointer(dialog)] { answerFileDialog(target); }, Qt::QueuedConnection);
         else if (auto* box = qobject_cast<QMessageBox*>(watched); box && qobject_cast<QFileDialog*>(box->parent()))
-            QMetaObject::invokeMethod(this, [this, target = QPointer(box)] { answerDialogsOwnBox(target); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, target = QPointer(box)] { answerDialogsOwnBox(target); }, Qt::QueuedConnection);
         return false;
     }
 

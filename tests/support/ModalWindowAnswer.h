@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-template <typename Modal>
+template<typename Modal>
 class ModalWindowAnswer : public QObject {
 public:
     explicit ModalWindowAnswer(std::function<void(Modal*)> answer)

@@ -22,10 +22,9 @@
 class ProgramEnds {
 public:
     ProgramEnds()
-        : m_connection(QObject::connect(modHelp::ProgramEnd::instance(), &modHelp::ProgramEnd::finished,
-                                        [this] { ++count; }))
-    {
-    }
+        : m_connection(
+            QObject::connect(modHelp::ProgramEnd::instance(), &modHelp::ProgramEnd::finished, [this] { ++count; }))
+    {}
     ~ProgramEnds() { QObject::disconnect(m_connection); }
     ProgramEnds(const ProgramEnds&) = delete;
     ProgramEnds& operator=(const ProgramEnds&) = delete;
@@ -38,7 +37,7 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-template <typename T>
+template<typename T>
 T* child(QWidget* window, const QString& name)
 {
     return window ? window->findChild<T*>(name) : nullptr;
@@ -74,8 +73,7 @@ inline void pick(QWidget* window, const QString& list, const QString& entry)
 }
 
 // Fills the input window; an empty card set leaves the list unchosen.
-inline void enterReading(frmMain* input, const QString& name, const QString& month, int day, int year,
-                         int cardSet)
+inline void enterReading(frmMain* input, const QString& name, const QString& month, int day, int year, int cardSet)
 {
     auto* txtName = child<QLineEdit>(input, QStringLiteral("txtName"));
     txtName->clear();

@@ -57,8 +57,7 @@ public:
     TemplateTranslator(const QString& templatePath, std::function<QString(const QString&)> translated)
         : m_texts(templateTexts(templatePath))
         , m_translated(std::move(translated))
-    {
-    }
+    {}
 
     bool isEmpty() const override { return m_texts.isEmpty(); }
 

@@ -179,7 +179,7 @@ QStringList CatalogsTest::faultsOf(const QString& source, const QString& transla
         faults << QStringLiteral("shown ampersands");
     if (accessKey(source).isNull() != accessKey(translation).isNull()
         || count(QString(source).remove(QStringLiteral("&&")), QStringLiteral("&"))
-               != count(QString(translation).remove(QStringLiteral("&&")), QStringLiteral("&")))
+            != count(QString(translation).remove(QStringLiteral("&&")), QStringLiteral("&")))
         faults << QStringLiteral("access key");
     if (matches(source, pattern) != matches(translation, pattern))
         faults << QStringLiteral("file patterns");
@@ -249,15 +249,33 @@ void CatalogsTest::theCheckFindsItsFaults_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("sound") << "Date of birth: %1" << "Fecha de nacimiento: %1" << "";
-    QTest::newRow("lost marker") << "Date of birth: %1" << "Fecha de nacimiento" << "place markers";
-    QTest::newRow("ampersand as a word") << "Leo && Sagittarius" << "Leo y Sagitario" << "shown ampersands";
-    QTest::newRow("access key lost") << "&Save" << "Guardar" << "access key";
-    QTest::newRow("two access keys") << "&Save" << "&Guar&dar" << "access key";
-    QTest::newRow("pattern changed") << "PDF document (*.pdf)" << "Documento PDF (*.PDF)" << "file patterns";
-    QTest::newRow("paragraphs joined") << "One.\r\nTwo." << "Uno. Dos." << "line breaks";
-    QTest::newRow("value glued on") << "Keywords: " << "Palabras clave:" << "spaces around";
-    QTest::newRow("heading's dash lost") << "Element - " << "Elemento: " << "spaces around";
+    QTest::newRow("sound") << "Date of birth: %1"
+                           << "Fecha de nacimiento: %1"
+                           << "";
+    QTest::newRow("lost marker") << "Date of birth: %1"
+                                 << "Fecha de nacimiento"
+                                 << "place markers";
+    QTest::newRow("ampersand as a word") << "Leo && Sagittarius"
+                                         << "Leo y Sagitario"
+                                         << "shown ampersands";
+    QTest::newRow("access key lost") << "&Save"
+                                     << "Guardar"
+                                     << "access key";
+    QTest::newRow("two access keys") << "&Save"
+                                     << "&Guar&dar"
+                                     << "access key";
+    QTest::newRow("pattern changed") << "PDF document (*.pdf)"
+                                     << "Documento PDF (*.PDF)"
+                                     << "file patterns";
+    QTest::newRow("paragraphs joined") << "One.\r\nTwo."
+                                       << "Uno. Dos."
+                                       << "line breaks";
+    QTest::newRow("value glued on") << "Keywords: "
+                                    << "Palabras clave:"
+                                    << "spaces around";
+    QTest::newRow("heading's dash lost") << "Element - "
+                                         << "Elemento: "
+                                         << "spaces around";
 }
 
 void CatalogsTest::theCheckFindsItsFaults()

@@ -66,11 +66,19 @@ void LanguageTest::runLanguageByPrecedence_data()
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("language");
     const QString system = Language::fromPreferences(QLocale::system().uiLanguages());
-    QTest::newRow("the system's") << "" << "" << system;
-    QTest::newRow("a kept choice beats the system's") << "fr" << "" << "fr";
-    QTest::newRow("the command line beats a kept choice") << "fr" << "de" << "de";
-    QTest::newRow("the command line beats the system's") << "" << "pt_BR" << "pt_BR";
-    QTest::newRow("a kept code Quillora does not speak is no choice") << "xx" << "" << system;
+    QTest::newRow("the system's") << ""
+                                  << "" << system;
+    QTest::newRow("a kept choice beats the system's") << "fr"
+                                                      << ""
+                                                      << "fr";
+    QTest::newRow("the command line beats a kept choice") << "fr"
+                                                          << "de"
+                                                          << "de";
+    QTest::newRow("the command line beats the system's") << ""
+                                                         << "pt_BR"
+                                                         << "pt_BR";
+    QTest::newRow("a kept code Quillora does not speak is no choice") << "xx"
+                                                                      << "" << system;
 }
 
 void LanguageTest::runLanguageByPrecedence()
@@ -89,10 +97,18 @@ void LanguageTest::everyLanguageHasItsCatalogs_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("es") << "es" << "&Archivo" << "Cancelar";
-    QTest::newRow("pt_BR") << "pt_BR" << "&Arquivo" << "Cancelar";
-    QTest::newRow("de") << "de" << "&Datei" << "Abbrechen";
-    QTest::newRow("fr") << "fr" << "&Fichier" << "Annuler";
+    QTest::newRow("es") << "es"
+                        << "&Archivo"
+                        << "Cancelar";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "&Arquivo"
+                           << "Cancelar";
+    QTest::newRow("de") << "de"
+                        << "&Datei"
+                        << "Abbrechen";
+    QTest::newRow("fr") << "fr"
+                        << "&Fichier"
+                        << "Annuler";
 }
 
 void LanguageTest::everyLanguageHasItsCatalogs()

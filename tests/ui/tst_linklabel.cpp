@@ -82,9 +82,8 @@ void LinkLabelTest::drawsAsQtDrawsAFocusableLabel()
         qtLabel->setTextFormat(Qt::PlainText);
         qtLabel->setFocusPolicy(Qt::StrongFocus);
         const QImage expected = drawn(qtLabel, caption, box, wrap, alignment, margin, colour);
-        const QImage actual =
-            drawn(new LinkLabel(QStringLiteral("lblLink"), QString(), nullptr), caption, box, wrap, alignment, margin,
-                  colour);
+        const QImage actual = drawn(new LinkLabel(QStringLiteral("lblLink"), QString(), nullptr), caption, box, wrap,
+                                    alignment, margin, colour);
         QCOMPARE(actual, expected);
     }
 }

@@ -56,12 +56,12 @@ void MessagesTest::eachKindLooksAsItSays_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QMessageBox::StandardButtons>("buttons");
 
-    QTest::newRow("refusal") << Kind::Refusal << QMessageBox::Critical << "Refused" << "the reason"
-                             << QMessageBox::StandardButtons(QMessageBox::Ok);
-    QTest::newRow("notice") << Kind::Notice << QMessageBox::Information << "Noted" << ""
-                            << QMessageBox::StandardButtons(QMessageBox::Ok);
-    QTest::newRow("question") << Kind::Question << QMessageBox::Information << "Asked?" << ""
-                              << (QMessageBox::Yes | QMessageBox::No);
+    QTest::newRow("refusal") << Kind::Refusal << QMessageBox::Critical << "Refused"
+                             << "the reason" << QMessageBox::StandardButtons(QMessageBox::Ok);
+    QTest::newRow("notice") << Kind::Notice << QMessageBox::Information << "Noted"
+                            << "" << QMessageBox::StandardButtons(QMessageBox::Ok);
+    QTest::newRow("question") << Kind::Question << QMessageBox::Information << "Asked?"
+                              << "" << (QMessageBox::Yes | QMessageBox::No);
 }
 
 void MessagesTest::eachKindLooksAsItSays()
