@@ -37,13 +37,14 @@ QProcessEnvironment withoutDisplay()
     const QProcessEnvironment test = QProcessEnvironment::systemEnvironment();
 #ifdef Q_OS_WIN
     return test;
-#endif
+#else
     QProcessEnvironment bare;
     for (const QString& name : test.keys()) {
         if (name.endsWith(QLatin1String("SAN_OPTIONS")) || name == QLatin1String("ASAN_SYMBOLIZER_PATH"))
             bare.insert(name, test.value(name));
     }
     return bare;
+#endif
 }
 
 // A console's text, whose lines end in CR LF on Windows.
