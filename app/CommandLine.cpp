@@ -8,6 +8,7 @@
 #include <windows.h>
 #endif
 
+#include "storage/ReadingFileFormat.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
 
@@ -42,7 +43,8 @@ struct Options {
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(language);
-        parser.addPositionalArgument(QStringLiteral("FILE"), Texts::tr("A saved reading (.atr) to open."),
+        //: %1 is the reading files' suffix, ".atr".
+        parser.addPositionalArgument(QStringLiteral("FILE"), Texts::tr("A saved reading (%1) to open.").arg(u'.' + modHelp::ReadingFileSuffix),
                                      QStringLiteral("[FILE]"));
     }
 };

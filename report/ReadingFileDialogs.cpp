@@ -45,8 +45,9 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
     dialog.setFileMode(QFileDialog::AnyFile);
     //: The type of Quillora's own reading files. The English name is a
     //: long-standing misnomer (they are not Rich Text): call them what they
-    //: are, "Quillora reading", and keep "(*.atr)" as it is.
-    const QStringList types = {Texts::tr("Rich Text Format (*.atr)"), Texts::tr("PDF document (*.pdf)")};
+    //: are, "Quillora reading". %1 is their pattern, "*.atr".
+    const QStringList types = {Texts::tr("Rich Text Format (%1)").arg(ReadingFilePattern),
+                               Texts::tr("PDF document (*.pdf)")};
     const QString& pdfType = types[int(SaveType::Pdf)];
     const auto suffixOf
         = [&pdfType](const QString& type) { return type == pdfType ? QStringLiteral("pdf") : ReadingFileSuffix; };
@@ -72,7 +73,8 @@ std::optional<SavedReading> AskForSavedReading(QWidget* parent)
     QFileDialog dialog(parent, Texts::tr("Select the source file"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(Texts::tr("Astrology Tarot (*.atr)"));
+    //: The type of the files Open lists; %1 is their pattern, "*.atr".
+    dialog.setNameFilter(Texts::tr("Astrology Tarot (%1)").arg(ReadingFilePattern));
     dialog.setDefaultSuffix(ReadingFileSuffix);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "QuilloraIdentity.h"
+
 namespace modHelp {
 
 // The four values of a reading file, unscrambled; a line the file does not
@@ -17,8 +19,10 @@ struct SavedReading {
     friend bool operator==(const SavedReading&, const SavedReading&) = default;
 };
 
-// The reading files' suffix, without its dot.
-inline const QString ReadingFileSuffix = QStringLiteral("atr");
+// The reading files' suffix, without its dot, and their pattern in a file
+// dialog's list of types ("*.atr").
+inline const QString ReadingFileSuffix = QStringLiteral(QUILLORA_READING_SUFFIX);
+inline const QString ReadingFilePattern = QStringLiteral("*." QUILLORA_READING_SUFFIX);
 
 // True for a name Open takes for a reading file: one that ends in the
 // suffix's three letters. Windows, whose file types (and so the Open

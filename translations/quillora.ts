@@ -41,7 +41,8 @@ Qt&apos;s own options, such as -platform and -style, are understood as well.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A saved reading (.atr) to open.</source>
+        <source>A saved reading (%1) to open.</source>
+        <extracomment>%1 is the reading files&apos; suffix, &quot;.atr&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -341,8 +342,8 @@ Cups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rich Text Format (*.atr)</source>
-        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;, and keep &quot;(*.atr)&quot; as it is.</extracomment>
+        <source>Rich Text Format (%1)</source>
+        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;. %1 is their pattern, &quot;*.atr&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -358,7 +359,8 @@ Cups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Astrology Tarot (*.atr)</source>
+        <source>Astrology Tarot (%1)</source>
+        <extracomment>The type of the files Open lists; %1 is their pattern, &quot;*.atr&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

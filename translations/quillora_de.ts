@@ -48,8 +48,9 @@ Eine als FILE angegebene Deutungsdatei wird so geöffnet wie mit „Gespeicherte
 Auch die Qt-eigenen Optionen wie -platform und -style werden verstanden.</translation>
     </message>
     <message>
-        <source>A saved reading (.atr) to open.</source>
-        <translation>Eine gespeicherte Deutung (.atr), die geöffnet werden soll.</translation>
+        <source>A saved reading (%1) to open.</source>
+        <extracomment>%1 is the reading files&apos; suffix, &quot;.atr&quot;.</extracomment>
+        <translation>Eine gespeicherte Deutung (%1), die geöffnet werden soll.</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;: choose one of %2.</source>
@@ -359,9 +360,9 @@ Kelche</translation>
         <translation>Bitte überprüfe die Datei.</translation>
     </message>
     <message>
-        <source>Rich Text Format (*.atr)</source>
-        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;, and keep &quot;(*.atr)&quot; as it is.</extracomment>
-        <translation>Quillora-Deutung (*.atr)</translation>
+        <source>Rich Text Format (%1)</source>
+        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;. %1 is their pattern, &quot;*.atr&quot;.</extracomment>
+        <translation>Quillora-Deutung (%1)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -376,8 +377,9 @@ Kelche</translation>
         <translation>Deutungsdatei auswählen</translation>
     </message>
     <message>
-        <source>Astrology Tarot (*.atr)</source>
-        <translation>Quillora-Deutung (*.atr)</translation>
+        <source>Astrology Tarot (%1)</source>
+        <extracomment>The type of the files Open lists; %1 is their pattern, &quot;*.atr&quot;.</extracomment>
+        <translation>Quillora-Deutung (%1)</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be opened.</source>

@@ -48,8 +48,9 @@ Si se indica un archivo de lectura como FILE, se abre igual que con «Abrir lect
 También se admiten las opciones propias de Qt, como -platform y -style.</translation>
     </message>
     <message>
-        <source>A saved reading (.atr) to open.</source>
-        <translation>Lectura guardada (.atr) que se abrirá.</translation>
+        <source>A saved reading (%1) to open.</source>
+        <extracomment>%1 is the reading files&apos; suffix, &quot;.atr&quot;.</extracomment>
+        <translation>Lectura guardada (%1) que se abrirá.</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;: choose one of %2.</source>
@@ -359,9 +360,9 @@ Copas</translation>
         <translation>Revisa el archivo.</translation>
     </message>
     <message>
-        <source>Rich Text Format (*.atr)</source>
-        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;, and keep &quot;(*.atr)&quot; as it is.</extracomment>
-        <translation>Lectura de Quillora (*.atr)</translation>
+        <source>Rich Text Format (%1)</source>
+        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;. %1 is their pattern, &quot;*.atr&quot;.</extracomment>
+        <translation>Lectura de Quillora (%1)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -376,8 +377,9 @@ Copas</translation>
         <translation>Elige el archivo que quieres abrir</translation>
     </message>
     <message>
-        <source>Astrology Tarot (*.atr)</source>
-        <translation>Lectura de Quillora (*.atr)</translation>
+        <source>Astrology Tarot (%1)</source>
+        <extracomment>The type of the files Open lists; %1 is their pattern, &quot;*.atr&quot;.</extracomment>
+        <translation>Lectura de Quillora (%1)</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be opened.</source>

@@ -48,8 +48,9 @@ Un fichier de lecture indiqué par FILE s&apos;ouvre comme avec «&#xa0;Ouvrir u
 Les options propres à Qt, comme -platform et -style, sont également reconnues.</translation>
     </message>
     <message>
-        <source>A saved reading (.atr) to open.</source>
-        <translation>Une lecture enregistrée (.atr) à ouvrir.</translation>
+        <source>A saved reading (%1) to open.</source>
+        <extracomment>%1 is the reading files&apos; suffix, &quot;.atr&quot;.</extracomment>
+        <translation>Une lecture enregistrée (%1) à ouvrir.</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;: choose one of %2.</source>
@@ -359,9 +360,9 @@ Coupes</translation>
         <translation>Veuillez vérifier le fichier.</translation>
     </message>
     <message>
-        <source>Rich Text Format (*.atr)</source>
-        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;, and keep &quot;(*.atr)&quot; as it is.</extracomment>
-        <translation>Lecture Quillora (*.atr)</translation>
+        <source>Rich Text Format (%1)</source>
+        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;. %1 is their pattern, &quot;*.atr&quot;.</extracomment>
+        <translation>Lecture Quillora (%1)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -376,8 +377,9 @@ Coupes</translation>
         <translation>Choisissez le fichier à ouvrir</translation>
     </message>
     <message>
-        <source>Astrology Tarot (*.atr)</source>
-        <translation>Astrologie et tarot (*.atr)</translation>
+        <source>Astrology Tarot (%1)</source>
+        <extracomment>The type of the files Open lists; %1 is their pattern, &quot;*.atr&quot;.</extracomment>
+        <translation>Astrologie et tarot (%1)</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be opened.</source>

@@ -48,8 +48,9 @@ Um arquivo de leitura informado como FILE é aberto como o comando &quot;Abrir l
 As opções do próprio Qt, como -platform e -style, também são aceitas.</translation>
     </message>
     <message>
-        <source>A saved reading (.atr) to open.</source>
-        <translation>Uma leitura salva (.atr) para abrir.</translation>
+        <source>A saved reading (%1) to open.</source>
+        <extracomment>%1 is the reading files&apos; suffix, &quot;.atr&quot;.</extracomment>
+        <translation>Uma leitura salva (%1) para abrir.</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot;: choose one of %2.</source>
@@ -359,9 +360,9 @@ Copas</translation>
         <translation>Verifique o arquivo.</translation>
     </message>
     <message>
-        <source>Rich Text Format (*.atr)</source>
-        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;, and keep &quot;(*.atr)&quot; as it is.</extracomment>
-        <translation>Leitura do Quillora (*.atr)</translation>
+        <source>Rich Text Format (%1)</source>
+        <extracomment>The type of Quillora&apos;s own reading files. The English name is a long-standing misnomer (they are not Rich Text): call them what they are, &quot;Quillora reading&quot;. %1 is their pattern, &quot;*.atr&quot;.</extracomment>
+        <translation>Leitura do Quillora (%1)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -376,8 +377,9 @@ Copas</translation>
         <translation>Selecione o arquivo de leitura</translation>
     </message>
     <message>
-        <source>Astrology Tarot (*.atr)</source>
-        <translation>Leitura do Quillora (*.atr)</translation>
+        <source>Astrology Tarot (%1)</source>
+        <extracomment>The type of the files Open lists; %1 is their pattern, &quot;*.atr&quot;.</extracomment>
+        <translation>Leitura do Quillora (%1)</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be opened.</source>
