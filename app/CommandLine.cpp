@@ -44,7 +44,8 @@ struct Options {
         parser.addOption(version);
         parser.addOption(language);
         //: %1 is the reading files' suffix, ".atr".
-        parser.addPositionalArgument(QStringLiteral("FILE"), Texts::tr("A saved reading (%1) to open.").arg(u'.' + modHelp::ReadingFileSuffix),
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     Texts::tr("A saved reading (%1) to open.").arg(u'.' + modHelp::ReadingFileSuffix),
                                      QStringLiteral("[FILE]"));
     }
 };

@@ -46,8 +46,8 @@ void SaveReadingAs(QWidget* parent, const modAstroTarot::Reading& reading, SaveT
     //: The type of Quillora's own reading files. The English name is a
     //: long-standing misnomer (they are not Rich Text): call them what they
     //: are, "Quillora reading". %1 is their pattern, "*.atr".
-    const QStringList types = {Texts::tr("Rich Text Format (%1)").arg(ReadingFilePattern),
-                               Texts::tr("PDF document (*.pdf)")};
+    const QStringList types
+        = {Texts::tr("Rich Text Format (%1)").arg(ReadingFilePattern), Texts::tr("PDF document (*.pdf)")};
     const QString& pdfType = types[int(SaveType::Pdf)];
     const auto suffixOf
         = [&pdfType](const QString& type) { return type == pdfType ? QStringLiteral("pdf") : ReadingFileSuffix; };
