@@ -16,6 +16,7 @@
 #include "menus/MainMenus.h"
 #include "report/ReadingFileDialogs.h"
 #include "result/frmAstroTarotResult.h"
+#include "ui/AfterPaint.h"
 #include "ui/Controls.h"
 #include "ui/FormInstance.h"
 #include "ui/Language.h"
@@ -112,6 +113,9 @@ frmMain::frmMain(QWidget* parent)
     txtName->setFocus();
     setAcceptDrops(true);
     connect(Language::Notifier::instance(), &Language::Notifier::changed, this, &frmMain::showInChosenLanguage);
+    // A person takes seconds to fill this window in; Calculate then only
+    // fills the result window and shows it.
+    AfterNextPaint(this, [] { FormInstance<frmAstroTarotResult>::buildAhead(); });
 }
 
 void frmMain::createMenus()
@@ -348,6 +352,7 @@ void frmMain::showSavedReading(const modHelp::SavedReading& reading)
 // with everything the person has entered and the same link in front.
 void frmMain::showInChosenLanguage()
 {
+    FormInstance<frmAstroTarotResult>::dropBuiltAhead();
     m_handingOver = true;
     close();
     frmMain* fresh = FormInstance<frmMain>::get();

@@ -46,6 +46,16 @@ void ResultPage::setInFront(bool inFront)
     }
 }
 
+void ResultPage::prepareBehind()
+{
+    showPictures();
+    const auto captions = findChildren<CaptionLabel*>();
+    for (CaptionLabel* caption : captions) {
+        caption->holdSizing(false);
+        caption->holdSizing(!m_inFront);
+    }
+}
+
 QFont ResultPage::pageFont(int style)
 {
     return Look::verdana(9, style);
@@ -75,7 +85,7 @@ void ResultPage::showPicture(QLabel* box, const ImageList* list, int position)
     box->setAccessibleName(PictureName(list->pictures(), list->key(position)));
     // Reading a picture not shown before, into memory not touched before, is
     // the dearest part of filling a page, and nobody sees the pages behind
-    // the front one: theirs wait until they come to the front.
+    // the front one: theirs wait until the page is prepared.
     std::erase_if(m_picturesToShow, [box](const Picture& picture) { return picture.box == box; });
     m_picturesToShow.push_back({box, list, position});
     if (m_inFront)

@@ -12,11 +12,16 @@
 //   Tab never lands on a control nobody can see.
 // - Held sizing: the captions of a page behind hold their sizing
 //   (CaptionLabel::holdSizing), and lay out their texts, which fitting a font
-//   to its box does over and over, only when their page comes to the front.
-// - Pictures on first view: showPicture names a picture box at once but reads
+//   to its box does over and over, only when their page is prepared.
+// - Pictures when prepared: showPicture names a picture box at once but reads
 //   its picture only on the page in front; a page behind gets its pictures
-//   when it comes to the front, since reading a picture not shown before is
-//   the dearest part of filling a page.
+//   when it is prepared, since reading a picture not shown before is the
+//   dearest part of filling a page.
+//
+// A page behind is prepared (prepareBehind) just after the window is painted,
+// or as it comes to the front if that is sooner: the window shows a reading
+// without waiting for the pages nobody sees yet, and a tab chosen later only
+// raises its page.
 #pragma once
 
 #include <QWidget>
@@ -43,6 +48,10 @@ public:
     // control. A page coming to the front shows the pictures it was given
     // while behind.
     void setInFront(bool inFront);
+
+    // Reads the pictures and fits the texts the page was given while behind,
+    // and keeps holding what it is given later.
+    void prepareBehind();
 
 protected:
     // The page at `index` of the tab strip, titled as the presentation says.

@@ -13,6 +13,7 @@
 #include "result/ElementSuitPage.h"
 #include "result/PlanetCardPage.h"
 #include "result/SunSignPage.h"
+#include "ui/AfterPaint.h"
 #include "ui/Controls.h"
 #include "ui/FocusReturn.h"
 #include "ui/FormInstance.h"
@@ -217,10 +218,23 @@ void frmAstroTarotResult::DisplayReading(const Reading& reading)
     m_reading = reading;
     for (ResultPage* page : m_pages)
         page->DisplayReading(reading);
+    AfterNextPaint(this, [this] { preparePagesBehind(); });
     // The report window is built when Save first asks for it; one kept from
     // an earlier reading takes this one.
     if (frmSave* report = FormInstance<frmSave>::ifLoaded())
         report->LoadReport(reading);
+}
+
+// A page an idle turn, so that a tab chosen meanwhile waits for one page at
+// most.
+void frmAstroTarotResult::preparePagesBehind()
+{
+    InIdleSteps(this, [this](int page) {
+        if (page >= int(m_pages.size()))
+            return false;
+        m_pages[page]->prepareBehind();
+        return true;
+    });
 }
 
 void frmAstroTarotResult::PresentCardSet()

@@ -17,8 +17,9 @@ class frmAstroTarotResult : public QMainWindow {
 public:
     explicit frmAstroTarotResult(QWidget* parent = nullptr);
 
-    // Fills every page for the reading; the report is composed when it is
-    // opened.
+    // Fills every page for the reading; the pages behind get their pictures
+    // and fit their texts just after the window is painted, and the report
+    // is composed when it is opened.
     void DisplayReading(const modAstroTarot::Reading& reading);
 
     // Captions the card tab for the reading's card set and shows the card
@@ -46,6 +47,7 @@ private:
     void createPages(QWidget* client);
     void createBottomBand(QWidget* client);
     void bringPageToFront(int page);
+    void preparePagesBehind();
     void fitTabsToStrip();
 
     modAstroTarot::Reading m_reading;

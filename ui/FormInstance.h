@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <utility>
 
 template<typename Form>
 class FormInstance {
@@ -10,10 +11,23 @@ public:
     static Form* get()
     {
         if (!s_form)
-            s_form = new Form;
+            s_form = s_builtAhead ? std::exchange(s_builtAhead, nullptr).data() : new Form;
         return s_form;
     }
     static Form* ifLoaded() { return s_form; }
+    static Form* ifBuiltAhead() { return s_builtAhead; }
+
+    // Builds the next instance now, while the program has nothing else to
+    // do: it waits, hidden and apart from ifLoaded(), until get() takes it.
+    static void buildAhead()
+    {
+        if (!s_form && !s_builtAhead)
+            s_builtAhead = new Form;
+    }
+
+    // Lets an instance built ahead go, as when its texts are in a language
+    // no longer spoken.
+    static void dropBuiltAhead() { delete std::exchange(s_builtAhead, nullptr).data(); }
 
     // Called by a window that is being closed for good: its deletion waits
     // for the event loop, but the next use must already get a fresh window.
@@ -25,4 +39,5 @@ public:
 
 private:
     static inline QPointer<Form> s_form;
+    static inline QPointer<Form> s_builtAhead;
 };

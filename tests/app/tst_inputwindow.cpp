@@ -26,6 +26,7 @@ private slots:
     void validation_data();
     void validation();
     void calculateStoresTheReadingAndHandsOver();
+    void theResultWindowIsBuiltAhead();
     void cardTabAndButtons_data();
     void cardTabAndButtons();
     void backGivesAFreshInputWindow();
@@ -168,6 +169,26 @@ void InputWindowTest::calculateStoresTheReadingAndHandsOver()
     QCOMPARE(reading.SunSign, std::string("Pisces"));
     QCOMPARE(child<QTabBar>(result, "TS")->currentIndex(), 0);
     QCOMPARE(m_ends.count, 0);
+}
+
+// Once the input window is painted, the result window is built ahead: hidden,
+// never shown to the desktop or a screen reader, and unknown to the program
+// until Calculate fills and shows it.
+void InputWindowTest::theResultWindowIsBuiltAhead()
+{
+    frmMain* input = openInputWindow();
+    QVERIFY(input);
+    QTRY_VERIFY(FormInstance<frmAstroTarotResult>::ifBuiltAhead());
+    QPointer<frmAstroTarotResult> ahead = FormInstance<frmAstroTarotResult>::ifBuiltAhead();
+    QVERIFY(!ahead->isVisible());
+    QVERIFY(!ahead->windowHandle());
+    QVERIFY(!FormInstance<frmAstroTarotResult>::ifLoaded());
+
+    enterReading(input, "Ada", "March", 5, 1990, 2);
+    clickCalculate(input);
+    QCOMPARE(FormInstance<frmAstroTarotResult>::ifLoaded(), ahead.data());
+    QVERIFY(ahead->isVisible());
+    QCOMPARE(ahead->reading().SunSign, std::string("Pisces"));
 }
 
 void InputWindowTest::cardTabAndButtons_data()

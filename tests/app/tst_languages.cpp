@@ -119,6 +119,9 @@ void LanguagesTest::choosingALanguageRebuildsTheInputWindow()
     frmMain* input = openInputWindow();
     QVERIFY(input);
     enterReading(input, QStringLiteral("Ada"), QStringLiteral("March"), 5, 1990, 2);
+    // The result window built ahead speaks English: it goes with the choice.
+    QTRY_VERIFY(FormInstance<frmAstroTarotResult>::ifBuiltAhead());
+    const QPointer<frmAstroTarotResult> englishAhead = FormInstance<frmAstroTarotResult>::ifBuiltAhead();
     languageCommand(input, QStringLiteral("de"))->trigger();
 
     QTRY_VERIFY(FormInstance<frmMain>::ifLoaded() && FormInstance<frmMain>::ifLoaded() != input);
@@ -135,9 +138,12 @@ void LanguagesTest::choosingALanguageRebuildsTheInputWindow()
     QCOMPARE(Language::keptChoice(), QStringLiteral("de"));
     QCOMPARE(Language::forRun({}), QStringLiteral("de"));
 
+    QVERIFY(!englishAhead);
     clickCalculate(german);
     QTRY_VERIFY(readingShown());
-    QCOMPARE(FormInstance<frmAstroTarotResult>::ifLoaded()->reading().input.BirthMonth, "March");
+    frmAstroTarotResult* result = FormInstance<frmAstroTarotResult>::ifLoaded();
+    QCOMPARE(result->reading().input.BirthMonth, "March");
+    QCOMPARE(child<QPushButton>(result, "cmdBack")->text(), QStringLiteral("&Zurück"));
 }
 
 // The report window, loaded hidden for the program's life, is built again in

@@ -95,6 +95,8 @@ private slots:
     void cardWalk();
     void pagesBehindAreFilledWhenTheyComeToTheFront_data();
     void pagesBehindAreFilledWhenTheyComeToTheFront();
+    void pagesBehindArePreparedJustAfterThePaint_data() { pagesBehindAreFilledWhenTheyComeToTheFront_data(); }
+    void pagesBehindArePreparedJustAfterThePaint();
     void traitViews_data();
     void traitViews();
     void traitTextsKeepOneFontAndScroll_data();
@@ -338,6 +340,35 @@ void ResultWindowTest::pagesBehindAreFilledWhenTheyComeToTheFront()
     neverBehind.setCaption(longText);
     QVERIFY(neverBehind.font().pointSizeF() < 9);
     QCOMPARE(text->font().pointSizeF(), neverBehind.font().pointSizeF());
+}
+
+// Just after the window is painted, a page behind gets its picture and fits
+// its texts while it stays behind, out of Tab's way: a tab chosen later only
+// raises it.
+void ResultWindowTest::pagesBehindArePreparedJustAfterThePaint()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, list);
+    QFETCH(int, position);
+    QFETCH(QString, paragraph);
+
+    frmAstroTarotResult* result = showReading("July", 4, 1990, 2);
+    QVERIFY(result);
+    auto* box = child<QLabel>(result, picture);
+    auto* text = child<CaptionLabel>(result, paragraph);
+    text->setCaption(QStringLiteral("A text far longer than its box. ").repeated(120));
+    const QPixmap expected = result->findChild<ImageList*>(list)->picture(position, result->devicePixelRatioF());
+    QVERIFY(box->pixmap().isNull());
+
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QTRY_COMPARE(box->pixmap().cacheKey(), expected.cacheKey());
+    QVERIFY(text->font().pointSizeF() < 9);
+    QWidget* page = box->parentWidget();
+    while (page->parentWidget() != result->centralWidget())
+        page = page->parentWidget();
+    QVERIFY(page != pageInFront(result));
+    for (const QWidget* control : page->findChildren<QWidget*>())
+        QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
 }
 
 void ResultWindowTest::traitViews_data()

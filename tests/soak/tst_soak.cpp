@@ -44,6 +44,11 @@ double residentMiB()
 // runs, and windows closed for good are deleted.
 void settle()
 {
+    // A painted input window builds the next result window ahead, as while a
+    // person fills it in: a cycle ends with it there, not some cycles with it
+    // and some without.
+    if (const frmMain* input = FormInstance<frmMain>::ifLoaded(); input && input->isVisible())
+        QTest::qWaitFor([] { return FormInstance<frmAstroTarotResult>::ifBuiltAhead() != nullptr; });
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
