@@ -185,6 +185,11 @@ void drawLine(QPainter& painter, const QString& text, const Line& line, const QC
 
 namespace Lettering {
 
+void readFace()
+{
+    letteringFont();
+}
+
 Words of(const QString& file)
 {
     const auto entry = std::ranges::find_if(kEntries, [&](const Entry& e) { return file == QLatin1String(e.file); });

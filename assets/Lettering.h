@@ -21,6 +21,10 @@ struct Words {
 // nothing for a picture without lettering (the icon).
 Words of(const QString& file);
 
+// Reads the lettering's face, once a process; draw() reads it when it has
+// not been read yet. Reading it costs as much as lettering a picture.
+void readFace();
+
 // Letters a picture drawn into `target` (in the painter's coordinates): the
 // picture's own size is scaled to the target, as its art is.
 void draw(QPainter& painter, const QString& file, const QRectF& target);

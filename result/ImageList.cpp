@@ -76,6 +76,9 @@ ImageList::ImageList(Pictures pictures, QObject* parent)
     , m_list(pictures)
 {
     setObjectName(toQString(PictureManifest::setOf(pictures).list));
+    // With the window that shows the pictures, which may be built ahead,
+    // rather than with its first picture.
+    Lettering::readFace();
 }
 
 QPixmap ImageList::picture(int position, qreal devicePixelRatio) const

@@ -17,12 +17,15 @@ public:
     static Form* ifLoaded() { return s_form; }
     static Form* ifBuiltAhead() { return s_builtAhead; }
 
-    // Builds the next instance now, while the program has nothing else to
-    // do: it waits, hidden and apart from ifLoaded(), until get() takes it.
+    // Builds and polishes the next instance now, while the program has
+    // nothing else to do: it waits, hidden and apart from ifLoaded(), until
+    // get() takes it.
     static void buildAhead()
     {
-        if (!s_form && !s_builtAhead)
-            s_builtAhead = new Form;
+        if (s_form || s_builtAhead)
+            return;
+        s_builtAhead = new Form;
+        s_builtAhead->ensurePolished();
     }
 
     // Lets an instance built ahead go, as when its texts are in a language
