@@ -9,9 +9,9 @@
 #include <QPixmapCache>
 #include <QWidget>
 
-#include "assets/PictureRaster.h"
 #include "ui/Accessibility.h"
 #include "ui/FocusMarkingStyle.h"
+#include "ui/ProgramIconEngine.h"
 
 namespace Look {
 
@@ -66,15 +66,11 @@ void installLook()
 
 const QIcon& programIcon()
 {
-    // Made once from the sizes drawn ahead at build time: loading it again for
-    // each new window cost more than anything else in setting a window up.
-    // Kept until the process ends, never destroyed after the application object.
-    static const QIcon* const icon = [] {
-        auto* drawn = new QIcon;
-        for (int size : PictureManifest::IconSizes)
-            drawn->addPixmap(QPixmap::fromImage(PictureRaster::readDrawnAhead(PictureRaster::iconPath(size))));
-        return drawn;
-    }();
+    // One for the program, read from the sizes drawn ahead at build time as
+    // they are asked for: loading it again for each new window cost more than
+    // anything else in setting a window up. Kept until the process ends,
+    // never destroyed after the application object.
+    static const QIcon* const icon = new QIcon(new ProgramIconEngine);
     return *icon;
 }
 

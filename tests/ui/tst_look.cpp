@@ -2,6 +2,7 @@
 #include <QProxyStyle>
 #include <QtTest>
 
+#include "assets/PictureRaster.h"
 #include "ui/Look.h"
 
 class LookTest : public QObject {
@@ -13,6 +14,8 @@ private slots:
 
     void standardIconsAreTheUnderlyingStyles_data();
     void standardIconsAreTheUnderlyingStyles();
+    void programIconAtEverySize_data();
+    void programIconAtEverySize();
 };
 
 void LookTest::standardIconsAreTheUnderlyingStyles_data()
@@ -48,6 +51,40 @@ void LookTest::standardIconsAreTheUnderlyingStyles()
     QVERIFY(!expected.isNull());
     for (int asked = 0; asked < 2; ++asked)
         QCOMPARE(style->standardIcon(icon).pixmap(32).toImage(), expected);
+}
+
+void LookTest::programIconAtEverySize_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("drawn"); // the size drawn ahead it is made from
+
+    for (int side : PictureManifest::IconSizes)
+        QTest::addRow("%d px, drawn ahead", side) << side << side;
+    QTest::newRow("between two sizes") << 40 << 48;
+    QTest::newRow("below the smallest") << 12 << 16;
+    QTest::newRow("above the largest") << 300 << 256;
+}
+
+// The icon lists every size drawn ahead and gives each as drawn; a size in
+// between is the next larger one scaled down, never one scaled up.
+void LookTest::programIconAtEverySize()
+{
+    QFETCH(int, asked);
+    QFETCH(int, drawn);
+
+    const QIcon& icon = Look::programIcon();
+    QCOMPARE(icon.availableSizes().size(), std::size(PictureManifest::IconSizes));
+    const QImage ahead = PictureRaster::readDrawnAhead(PictureRaster::iconPath(drawn));
+    QVERIFY(!ahead.isNull());
+    const QImage shown = icon.pixmap(QSize(asked, asked)).toImage().convertToFormat(ahead.format());
+    const int side = std::min(asked, drawn);
+    QCOMPARE(shown.size(), QSize(side, side));
+    if (side == drawn)
+        QCOMPARE(shown, ahead);
+    else
+        QCOMPARE(shown, ahead.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // A disabled icon is the style's greyed form of it.
+    QVERIFY(icon.pixmap(QSize(asked, asked), QIcon::Disabled).toImage().convertToFormat(ahead.format()) != shown);
 }
 
 QTEST_MAIN(LookTest)
