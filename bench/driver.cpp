@@ -16,7 +16,8 @@
 //
 // Each run is a fresh process with the offscreen platform and a home,
 // settings and runtime folder of the bench's own (kept across runs, as a
-// person's are). Start-up is timed from just before the program is executed.
+// person's are; the runtime folder in memory, as a desktop session's is). Start-up is timed from just before the
+// program is executed.
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -161,6 +162,7 @@ struct Launch {
     std::string program;
     std::string argument; // none when empty
     std::string home;
+    std::string runtime;
 };
 
 // Set when a run did not finish in time.
@@ -200,7 +202,7 @@ Figures runOnce(const Launch& launch, const Options& options, const std::string&
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", launch.runtime.c_str(), 1);
         setenv("QUILLORA_BENCH_OUT", out.c_str(), 1);
         setenv("QUILLORA_BENCH_ROUNDS", std::to_string(options.rounds).c_str(), 1);
         if (!capture.empty())
@@ -234,8 +236,24 @@ std::string makeHome(const char* name)
     if (!mkdtemp(pattern.data()))
         return {};
     mkdir((pattern + "/config").c_str(), 0700);
-    mkdir((pattern + "/runtime").c_str(), 0700);
     return pattern;
+}
+
+// A desktop session keeps its runtime folder in memory (/run/user/<uid> is a
+// tmpfs), where flushing a file costs nothing; Quillora's single-instance
+// lock flushes its file there at every start, which on this disk cost 1 to
+// 4 ms a start. The benchmark's is in memory too, where the machine has a
+// tmpfs at /dev/shm, else in its home.
+std::string makeRuntimeFolder(const std::string& home, const char* name)
+{
+    struct stat memory {};
+    if (stat("/dev/shm", &memory) == 0 && S_ISDIR(memory.st_mode)) {
+        std::string pattern = std::string("/dev/shm/quillora-bench-") + name + "-runtime-XXXXXX";
+        if (mkdtemp(pattern.data()))
+            return pattern;
+    }
+    const std::string folder = home + "/runtime";
+    return mkdir(folder.c_str(), 0700) == 0 ? folder : std::string();
 }
 
 double median(std::vector<double> values)
@@ -351,10 +369,10 @@ void writeRaw(const std::string& path, const Runs& runs)
 
 // Quillora's windows of a reading described for the baseline, in a folder of
 // the bench's own; empty when the capture failed.
-std::string captureWindows(const Options& options, const std::string& quilloraHome)
+std::string captureWindows(const Options& options, const Launch& quillora)
 {
-    const std::string folder = quilloraHome + "/windows";
-    if (runOnce({options.quillora, {}, quilloraHome}, options, folder).empty())
+    const std::string folder = quillora.home + "/windows";
+    if (runOnce({options.quillora, {}, quillora.home, quillora.runtime}, options, folder).empty())
         return {};
     return folder;
 }
@@ -369,18 +387,21 @@ int main(int argc, char* argv[])
     std::array<Launch, ProgramCount> launches;
     for (int program = 0; program < ProgramCount; ++program) {
         launches[program].home = makeHome(kProgramNames[program]);
-        if (launches[program].home.empty()) {
+        if (!launches[program].home.empty())
+            launches[program].runtime = makeRuntimeFolder(launches[program].home, kProgramNames[program]);
+        if (launches[program].runtime.empty()) {
             std::perror("mkdtemp");
             return 1;
         }
     }
     // Taken afresh each time, so that the baseline follows the program.
-    const std::string windows = captureWindows(options, launches[Quillora].home);
+    const std::string windows = captureWindows(options, launches[Quillora]);
     if (windows.empty()) {
         std::fprintf(stderr, "Quillora's windows could not be captured\n");
         return 1;
     }
-    launches[Baseline] = {options.baseline, windows, launches[Baseline].home};
+    launches[Baseline].program = options.baseline;
+    launches[Baseline].argument = windows;
     launches[Quillora].program = options.quillora;
     launches[Empty].program = options.plain;
 
