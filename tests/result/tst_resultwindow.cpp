@@ -66,6 +66,20 @@ bool showsCardPicture(QWidget* window, const QString& card)
     return false;
 }
 
+// The knowledge's texts all fit at the design size; a longer one, given
+// while its page is behind, shows whether it is fitted.
+const QString LongText = QStringLiteral("A text far longer than its box. ").repeated(120);
+
+// A reading whose `paragraph`, on a page behind the first, holds LongText;
+// the window is not painted yet.
+frmAstroTarotResult* readingWithLongTextBehind(const QString& paragraph)
+{
+    frmAstroTarotResult* result = showReading("July", 4, 1990, 2);
+    if (auto* text = child<CaptionLabel>(result, paragraph))
+        text->setCaption(LongText);
+    return result;
+}
+
 QWidget* pageInFront(QWidget* window)
 {
     QWidget* front = nullptr;
@@ -319,17 +333,13 @@ void ResultWindowTest::pagesBehindAreFilledWhenTheyComeToTheFront()
     QFETCH(int, position);
     QFETCH(QString, paragraph);
 
-    frmAstroTarotResult* result = showReading("July", 4, 1990, 2);
+    frmAstroTarotResult* result = readingWithLongTextBehind(paragraph);
     QVERIFY(result);
     auto* box = child<QLabel>(result, picture);
     QVERIFY(!pageInFront(result)->isAncestorOf(box));
     const QString name = box->accessibleName();
     QVERIFY(!name.isEmpty());
-    // The knowledge's texts all fit at the design size; a longer one, given
-    // while the page is behind, shows whether it is fitted.
     auto* text = child<CaptionLabel>(result, paragraph);
-    const QString longText = QStringLiteral("A text far longer than its box. ").repeated(120);
-    text->setCaption(longText);
 
     QVERIFY(shows(result, picture, list, position));
     QCOMPARE(box->accessibleName(), name);
@@ -337,7 +347,7 @@ void ResultWindowTest::pagesBehindAreFilledWhenTheyComeToTheFront()
     neverBehind.setFont(Look::verdana(9));
     neverBehind.resize(text->size());
     neverBehind.setSizing(CaptionLabel::Sizing::FitFontToBox);
-    neverBehind.setCaption(longText);
+    neverBehind.setCaption(LongText);
     QVERIFY(neverBehind.font().pointSizeF() < 9);
     QCOMPARE(text->font().pointSizeF(), neverBehind.font().pointSizeF());
 }
@@ -352,11 +362,10 @@ void ResultWindowTest::pagesBehindArePreparedJustAfterThePaint()
     QFETCH(int, position);
     QFETCH(QString, paragraph);
 
-    frmAstroTarotResult* result = showReading("July", 4, 1990, 2);
+    frmAstroTarotResult* result = readingWithLongTextBehind(paragraph);
     QVERIFY(result);
     auto* box = child<QLabel>(result, picture);
     auto* text = child<CaptionLabel>(result, paragraph);
-    text->setCaption(QStringLiteral("A text far longer than its box. ").repeated(120));
     const QPixmap expected = result->findChild<ImageList*>(list)->picture(position, result->devicePixelRatioF());
     QVERIFY(box->pixmap().isNull());
 
