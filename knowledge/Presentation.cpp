@@ -1,6 +1,6 @@
 #include "knowledge/Presentation.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <limits>
 
 namespace modAstroTarot {
@@ -36,29 +36,38 @@ std::optional<CardFace> minorCard(int row)
     return CardFace{Deck::Minor, row, card.Name, card.Description, card.Keywords};
 }
 
-// Kept out of the function, whose std::string return type the translators'
+// Kept out of the functions, whose std::string return type the translators'
 // lupdate misreads as the caption's context.
-//: A date of birth: %1 is the month's name, %2 the day and %3 the year, as in
-//: "March 5, 1990". Give the order and the words around them your language
-//: writes a date in.
-constexpr const char* DateOfBirthPattern = SHOWN_TEXT("%1 %2, %3");
+//: A date of birth: %1 is the month's name as it stands in a date, %2 the day
+//: and %3 the year, as in "March 5, 1990". Give the order and the words around
+//: them your language writes a date in.
+constexpr const char* DateOfBirthPattern = SHOWN_TEXT_IN("modAstroTarot::date", "%1 %2, %3");
+//: The first day of a month, which some languages write apart ("1er mars 1990",
+//: "1º de março de 1990"): %1 is the month's name as it stands in a date, %3
+//: the year; the day, 1, is written in the pattern itself.
+constexpr const char* FirstOfMonthPattern = SHOWN_TEXT_IN("modAstroTarot::date", "%1 1, %3");
 
-// The pattern with %1, %2 ... replaced by the arguments, each once, in one
-// pass: an argument that itself holds a "%2" stays as it is.
-std::string withArguments(std::string_view pattern, std::initializer_list<std::string> arguments)
-{
-    std::string result;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t number = i + 1 < pattern.size() ? std::size_t(pattern[i + 1] - '0') : 0;
-        if (pattern[i] == '%' && number >= 1 && number <= arguments.size()) {
-            result += arguments.begin()[number - 1];
-            ++i;
-        } else {
-            result += pattern[i];
-        }
-    }
-    return result;
-}
+// The months as they stand in a date, where some languages decline them
+// ("5 marca 1990", "5 марта 1990 г.") unlike the month list's names.
+//: A month's name as it stands in a date of birth, after the day (in the
+//: genitive where your language declines it there).
+constexpr std::array<const char*, 12> MonthsInADate = {
+    SHOWN_TEXT_IN("modAstroTarot::date", "January"),   SHOWN_TEXT_IN("modAstroTarot::date", "February"),
+    SHOWN_TEXT_IN("modAstroTarot::date", "March"),     SHOWN_TEXT_IN("modAstroTarot::date", "April"),
+    SHOWN_TEXT_IN("modAstroTarot::date", "May"),       SHOWN_TEXT_IN("modAstroTarot::date", "June"),
+    SHOWN_TEXT_IN("modAstroTarot::date", "July"),      SHOWN_TEXT_IN("modAstroTarot::date", "August"),
+    SHOWN_TEXT_IN("modAstroTarot::date", "September"), SHOWN_TEXT_IN("modAstroTarot::date", "October"),
+    SHOWN_TEXT_IN("modAstroTarot::date", "November"),  SHOWN_TEXT_IN("modAstroTarot::date", "December"),
+};
+
+//: The element page's heading: %1 is the element's name.
+constexpr const char* ElementPattern = SHOWN_TEXT("Your Sun Sign Element is %1");
+//: The element page's suit line: %1 is the suit's name.
+constexpr const char* SuitPattern = SHOWN_TEXT("The Associated Tarot Suit is %1");
+//: The planet page's heading: %1 is the planet's name.
+constexpr const char* PlanetPattern = SHOWN_TEXT("The Ruling Planet of your Sun Sign is %1");
+//: The planet card's keywords: %1 is the list of keywords.
+constexpr const char* PlanetKeywordsPattern = SHOWN_TEXT("Keywords: %1");
 
 } // namespace
 
@@ -84,9 +93,14 @@ std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice)
 
 std::string DateOfBirthText(const ReadingInput& input)
 {
-    return withArguments(
-        ShownText(DateOfBirthPattern),
-        {ShownText(input.BirthMonth), std::to_string(input.BirthDay), std::to_string(input.BirthYear)});
+    const auto month = std::ranges::find(MonthName, input.BirthMonth);
+    // A month name that names no month is shown as it is.
+    const std::string monthInADate = month == MonthName.end()
+        ? input.BirthMonth
+        : ShownDateText(MonthsInADate[std::size_t(month - MonthName.begin())]);
+    const char* pattern = input.BirthDay == 1 ? FirstOfMonthPattern : DateOfBirthPattern;
+    return WithArguments(ShownDateText(pattern),
+                         {monthInADate, std::to_string(input.BirthDay), std::to_string(input.BirthYear)});
 }
 
 std::optional<ElementPage> ElementPageOf(const Reading& reading)
@@ -95,8 +109,8 @@ std::optional<ElementPage> ElementPageOf(const Reading& reading)
         return std::nullopt;
     const ElementSuit& element = ElementTable[*reading.elementRow];
     return ElementPage{*reading.elementRow,
-                       ShownText("Your Sun Sign Element is ") + ShownContent(element.Element),
-                       ShownText("The Associated Tarot Suit is ") + ShownContent(element.Suit),
+                       WithArguments(ShownText(ElementPattern), {ShownContent(element.Element)}),
+                       WithArguments(ShownText(SuitPattern), {ShownContent(element.Suit)}),
                        ShownContent(element.SuitKeywords),
                        ShownContent(element.Direction),
                        ShownContent(element.Season),
@@ -110,8 +124,9 @@ std::optional<PlanetPage> PlanetPageOf(const Reading& reading)
         return std::nullopt;
     const PlanetCard& planet = PlanetTable[*reading.planetRow];
     return PlanetPage{*reading.planetRow,
-                      ShownText("The Ruling Planet of your Sun Sign is ") + ShownContent(planet.Planet),
-                      ShownText("Keywords: ") + ShownContent(planet.CardKeywords), ShownContent(planet.Description)};
+                      WithArguments(ShownText(PlanetPattern), {ShownContent(planet.Planet)}),
+                      WithArguments(ShownText(PlanetKeywordsPattern), {ShownContent(planet.CardKeywords)}),
+                      ShownContent(planet.Description)};
 }
 
 int MajorCardCount(const Reading& reading)

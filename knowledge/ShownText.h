@@ -5,6 +5,7 @@
 // keep their English, by which the reading is joined and its pictures found.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,17 @@
 // content.
 #define SHOWN_TEXT(text) text
 
+// Marks a text of a context named explicitly, as Qt's QT_TRANSLATE_NOOP does:
+// for texts that read differently where they stand (a month's name in a date
+// is declined in some languages, not in the month list).
+#define SHOWN_TEXT_IN(context, text) text
+
 namespace modAstroTarot {
 
 // The contexts of the translators' template.
 inline constexpr const char* CaptionContext = "modAstroTarot";
 inline constexpr const char* ContentContext = "modAstroTarot::data";
+inline constexpr const char* DateContext = "modAstroTarot::date";
 
 // The text to show for an English text of a context.
 using Translator = std::string (*)(const char* context, const std::string& english);
@@ -33,5 +40,15 @@ std::string ShownText(std::string_view english);
 // A value of the tables (a profile's, a card's, an element's, a planet's), as
 // it is shown.
 std::string ShownContent(std::string_view english);
+
+// A text of the date of birth (its patterns, a month's name in a date), as it
+// is shown.
+std::string ShownDateText(std::string_view english);
+
+// A shown pattern with %1, %2 ... replaced by the arguments, each once, in one
+// pass: an argument that itself holds a "%2" stays as it is. Sentences are
+// patterns, not glued fragments, so that a language can put the words around
+// them in its own order.
+std::string WithArguments(std::string_view pattern, std::initializer_list<std::string> arguments);
 
 } // namespace modAstroTarot

@@ -1,7 +1,9 @@
 // The astrology-and-tarot knowledge of Quillora: the sun-sign rule, the twelve
 // sign profiles, the tarot tables and the cards of a sign. Plain standard C++
-// and no shared state: every answer depends on its arguments alone, so every
-// rule is testable without a window.
+// with one piece of shared state, the translator the program hands over
+// (ShownText.h), which only the shown texts go through: every sign, card and
+// row depends on its arguments alone, so every rule is testable without a
+// window.
 #pragma once
 
 #include <array>
@@ -30,8 +32,8 @@ inline constexpr std::array<std::string_view, 7> Planet
 // The months as a reading file stores them and the knowledge compares them:
 // in English, whatever language the windows show them in.
 inline constexpr std::array<std::string_view, 12> MonthName = {
-    //: A month as the month list shows it and a date of birth names it;
-    //: lower case where the language writes months so.
+    //: A month as the month list shows it, on its own; lower case where the
+    //: language writes months so.
     SHOWN_TEXT("January"),   SHOWN_TEXT("February"), SHOWN_TEXT("March"),    SHOWN_TEXT("April"),
     SHOWN_TEXT("May"),       SHOWN_TEXT("June"),     SHOWN_TEXT("July"),     SHOWN_TEXT("August"),
     SHOWN_TEXT("September"), SHOWN_TEXT("October"),  SHOWN_TEXT("November"), SHOWN_TEXT("December")};
