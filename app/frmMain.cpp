@@ -22,6 +22,7 @@
 #include "ui/Language.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
+#include "ui/TextFit.h"
 #include "ui/Messages.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
@@ -144,6 +145,7 @@ void frmMain::createControls(QWidget* client)
     cmdOpen = AddButton(client, QStringLiteral("cmdOpen"), tr("&Open Previously Saved Reading"),
                         Look::twipRect(75, 1800, 5775, 495));
     cmdOpen->setFont(Look::verdana(9.75, Look::Bold));
+    TextFit::fitButtonToCaption(cmdOpen);
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
     // Ctrl+O beside the button's access key, as desktop programs open files.
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, cmdOpen, &QPushButton::click);
@@ -162,6 +164,7 @@ void frmMain::createControls(QWidget* client)
     cmdCalculate = AddButton(client, QStringLiteral("cmdCalculate"), tr("Get &Astrology Tarot Result"),
                              Look::twipRect(75, 4515, 5775, 450));
     cmdCalculate->setFont(Look::verdana(8.25, Look::Bold));
+    TextFit::fitButtonToCaption(cmdCalculate);
     connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
 
     createBranding(client);
@@ -313,13 +316,30 @@ void frmMain::showReading(const modAstroTarot::Reading& reading)
     result->DisplayReading(reading);
     result->PresentCardSet();
     result->ShowSunSignPage();
-    // Back leads to a fresh input window; this one is gone by then.
-    connect(result, &frmAstroTarotResult::backRequested, result,
-            [result] { ShowCentred(FormInstance<frmMain>::get(), result); });
+    leadOnFrom(result);
     ShowCentred(result, this);
 
     m_handingOver = true;
     close();
+}
+
+// Back leads from the result window to a fresh input window (this one is gone
+// by then), and a language chosen there shows the same reading, page and card
+// at once in a fresh result window built in that language.
+void frmMain::leadOnFrom(frmAstroTarotResult* result)
+{
+    connect(result, &frmAstroTarotResult::backRequested, result,
+            [result] { ShowCentred(FormInstance<frmMain>::get(), result); });
+    connect(Language::Notifier::instance(), &Language::Notifier::changed, result, [result] {
+        const frmAstroTarotResult::Place place = result->place();
+        result->closeForHandOver();
+        frmAstroTarotResult* fresh = FormInstance<frmAstroTarotResult>::get();
+        fresh->DisplayReading(result->reading());
+        fresh->PresentCardSet();
+        fresh->showPlace(place);
+        leadOnFrom(fresh);
+        ShowCentred(fresh, result);
+    });
 }
 
 void frmMain::cmdOpen_Click()

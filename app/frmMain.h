@@ -6,6 +6,7 @@
 
 #include "knowledge/Presentation.h"
 
+class frmAstroTarotResult;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,7 @@ private:
     void fillLists();
     bool ValidateInput();
     void showReading(const modAstroTarot::Reading& reading);
+    static void leadOnFrom(frmAstroTarotResult* result);
     void showSavedReading(const modHelp::SavedReading& reading);
     void showInChosenLanguage();
 

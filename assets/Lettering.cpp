@@ -185,6 +185,14 @@ void drawLine(QPainter& painter, const QString& text, const Line& line, const QC
 
 namespace Lettering {
 
+bool hasGlyphsFor(const QString& text)
+{
+    const QRawFont& font = letteringFont();
+    return std::ranges::all_of(text.toUcs4(), [&font](char32_t letter) {
+        return QChar::isSpace(letter) || font.supportsCharacter(letter);
+    });
+}
+
 void readFace()
 {
     letteringFont();

@@ -21,6 +21,10 @@ struct Words {
 // nothing for a picture without lettering (the icon).
 Words of(const QString& file);
 
+// True when the lettering's face has a glyph for every letter of a text: a
+// letter it lacks would be drawn as an empty box.
+bool hasGlyphsFor(const QString& text);
+
 // Reads the lettering's face, once a process; draw() reads it when it has
 // not been read yet. Reading it costs as much as lettering a picture.
 void readFace();

@@ -66,9 +66,7 @@ void describe(QPdfWriter& writer, const QString& title)
     writer.setTitle(title);
     writer.setCreator(creator);
     // The texts are in the language the windows speak.
-    // As BCP 47 tags them: "en", "pt-BR".
-    writer.setDocumentXmpMetadata(
-        xmpMetadata(title, creator, QString(Language::current()).replace(QLatin1Char('_'), QLatin1Char('-'))));
+    writer.setDocumentXmpMetadata(xmpMetadata(title, creator, Language::currentTag()));
 }
 
 } // namespace PdfMetadata
@@ -85,6 +83,8 @@ QPageSize ReadingPdf::paperFor(const std::optional<QPageSize>& printerPage, QLoc
 QPageSize ReadingPdf::defaultPaper()
 {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    // The paper is the region's, not the language's: English is spoken on A4
+    // too, and the default locale follows the language chosen.
     return paperFor(printer.isNull() ? std::nullopt : std::optional(printer.defaultPageSize()),
-                    QLocale().measurementSystem());
+                    QLocale::system().measurementSystem());
 }

@@ -7,6 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/Messages.h"
 #include "ui/Text.h"
+#include "ui/TextFit.h"
 
 using namespace modAstroTarot;
 
@@ -32,8 +33,10 @@ CardPage::CardPage(QWidget* parent)
         = AddButton(frame(), QStringLiteral("cmdCardBack"), tr("<< Back"), Look::twipRect(8160, 5160, 1500, 450));
     cmdCardNext
         = AddButton(frame(), QStringLiteral("cmdCardNext"), tr("Next >>"), Look::twipRect(9720, 5160, 1500, 450));
-    for (QPushButton* button : {cmdCardBack, cmdCardNext})
+    for (QPushButton* button : {cmdCardBack, cmdCardNext}) {
         button->setFont(pageFont());
+        TextFit::fitButtonToCaption(button);
+    }
     connect(cmdCardBack, &QPushButton::clicked, this, &CardPage::cmdCardBack_Click);
     connect(cmdCardNext, &QPushButton::clicked, this, &CardPage::cmdCardNext_Click);
 }
@@ -43,6 +46,14 @@ void CardPage::DisplayReading(const Reading& reading)
     m_reading = reading;
     CardPosition = 0;
     showCard(CardAtPosition(reading, 0));
+}
+
+void CardPage::showCardAt(std::int16_t position)
+{
+    if (const std::optional<CardFace> card = CardAtPosition(m_reading, position)) {
+        CardPosition = position;
+        showCard(card);
+    }
 }
 
 void CardPage::showCardButtons(bool shown)

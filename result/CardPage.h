@@ -17,6 +17,11 @@ public:
     // Shows the first card of the reading.
     void DisplayReading(const modAstroTarot::Reading& reading) override;
 
+    // The position of the card shown, and the card at a position of the
+    // reading's shown instead (nothing changes for a position it has no card at).
+    std::int16_t cardPosition() const { return CardPosition; }
+    void showCardAt(std::int16_t position);
+
     // Back and Next are offered only when there are cards to page through.
     void showCardButtons(bool shown);
 

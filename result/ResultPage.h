@@ -48,6 +48,7 @@ public:
     // control. A page coming to the front shows the pictures it was given
     // while behind.
     void setInFront(bool inFront);
+    bool isInFront() const { return m_inFront; }
 
     // Reads the pictures and fits the texts the page was given while behind,
     // and keeps holding what it is given later.

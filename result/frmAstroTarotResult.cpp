@@ -23,6 +23,7 @@
 #include "ui/PageLinks.h"
 #include "ui/ScreenFit.h"
 #include "ui/Shutdown.h"
+#include "ui/TextFit.h"
 #include "ui/Text.h"
 
 using namespace modAstroTarot;
@@ -139,17 +140,15 @@ void frmAstroTarotResult::fitTabsToStrip()
         return width <= TS->width() && (lines == 1 || height <= TS->height());
     };
     const auto stepFontDownTo = [this, &fits](qreal smallest, int lines) {
-        QFont font = tabFont();
-        const auto setFont = [this, &font, lines] {
-            TS->setFont(font);
-            if (const QString style = tabStyle(font, lines); TS->styleSheet() != style)
-                TS->setStyleSheet(style);
-        };
-        setFont();
-        while (!fits(lines) && font.pointSizeF() > smallest) {
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-            setFont();
-        }
+        TextFit::steppedDown(
+            tabFont(),
+            [this, &fits, lines](const QFont& font) {
+                TS->setFont(font);
+                if (const QString style = tabStyle(font, lines); TS->styleSheet() != style)
+                    TS->setStyleSheet(style);
+                return fits(lines);
+            },
+            smallest);
     };
     TS->setGeometry(tabStripBox());
     for (int tab = 0; tab < TS->count(); ++tab)
@@ -160,7 +159,7 @@ void frmAstroTarotResult::fitTabsToStrip()
     TS->setGeometry(tabStripRoom());
     for (int tab = 0; tab < TS->count(); ++tab)
         TS->setTabText(tab, inTwoLines(TS->tabText(tab)));
-    stepFontDownTo(6.5, 2);
+    stepFontDownTo(TextFit::SmallestPointSize, 2);
 }
 
 void frmAstroTarotResult::createPages(QWidget* client)
@@ -253,18 +252,36 @@ void frmAstroTarotResult::ShowSunSignPage()
     bringPageToFront(0);
 }
 
+frmAstroTarotResult::Place frmAstroTarotResult::place() const
+{
+    return {TS->currentIndex(), m_cardPage->cardPosition()};
+}
+
+void frmAstroTarotResult::showPlace(const Place& place)
+{
+    if (place.cardPosition != m_cardPage->cardPosition())
+        m_cardPage->showCardAt(place.cardPosition);
+    TS->setCurrentIndex(place.page);
+    bringPageToFront(TS->currentIndex());
+}
+
 // ---- Leaving --------------------------------------------------------------------------
 
 void frmAstroTarotResult::mnuBack_Click()
 {
     emit backRequested();
-    m_goingBack = true;
+    closeForHandOver();
+}
+
+void frmAstroTarotResult::closeForHandOver()
+{
+    m_handingOver = true;
     close();
 }
 
 void frmAstroTarotResult::closeEvent(QCloseEvent* event)
 {
-    if (!m_goingBack)
+    if (!m_handingOver)
         modHelp::QuitApplication();
     event->accept();
     FormInstance<frmAstroTarotResult>::unload(this);

@@ -28,6 +28,19 @@ public:
 
     void ShowSunSignPage();
 
+    // Where the person is in the reading: the page in front and the card
+    // shown on the card page.
+    struct Place {
+        int page = 0;
+        std::int16_t cardPosition = 0;
+    };
+    Place place() const;
+    void showPlace(const Place& place);
+
+    // Closes the window for one that takes its place, without ending the
+    // program.
+    void closeForHandOver();
+
     // The reading the window shows.
     const modAstroTarot::Reading& reading() const { return m_reading; }
 
@@ -56,7 +69,7 @@ private:
     std::array<ResultPage*, 4> m_pages{};
     CardPage* m_cardPage = nullptr;
 
-    // Set while Back hands over to a fresh input window, so that closing this
-    // window then does not end the program.
-    bool m_goingBack = false;
+    // Set while Back or a language chosen hands over to a fresh window, so
+    // that closing this one then does not end the program.
+    bool m_handingOver = false;
 };

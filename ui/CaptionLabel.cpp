@@ -1,7 +1,10 @@
 #include "ui/CaptionLabel.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <algorithm>
+
+#include "ui/TextFit.h"
 
 CaptionLabel::CaptionLabel(QWidget* parent)
     : QLabel(parent)
@@ -119,12 +122,10 @@ void CaptionLabel::fitFontToBox()
         return;
     }
     // Long texts read better a little smaller than cut off at the box's end.
-    constexpr qreal smallestPointSize = 6.5;
-    setFont(fitted);
-    while (heightForWidth(width()) > height() && fitted.pointSizeF() > smallestPointSize) {
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-        setFont(fitted);
-    }
+    fitted = TextFit::steppedDown(fitted, [this](const QFont& font) {
+        setFont(font);
+        return wrappedTextFits();
+    });
     fittedSizes->insert(key, fitted.pointSizeF());
 }
 
@@ -168,12 +169,35 @@ void CaptionLabel::fitIntoRoom()
     fitFontToBox();
 }
 
+// A wrapped text fits when its lines do and its widest word does: a word
+// cannot wrap, so a longer one is cut at the label's edge.
+bool CaptionLabel::wrappedTextFits() const
+{
+    return heightForWidth(width()) <= height() && widestWord() <= contentsRect().width();
+}
+
+// Measured once a process for each text and font, as the sizes below are.
+int CaptionLabel::widestWord() const
+{
+    static auto* const widths = new QHash<LayoutKey, int>;
+    const LayoutKey key = layoutKey(font(), QSize());
+    if (const auto known = widths->constFind(key); known != widths->constEnd())
+        return *known;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const QString& word : text().split(space, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    widths->insert(key, widest);
+    return widest;
+}
+
 bool CaptionLabel::fitsItsBox() const
 {
     if (!m_room.contains(geometry()))
         return false;
     if (wordWrap())
-        return measuredHeightForWidth(width()) <= height();
+        return measuredHeightForWidth(width()) <= height() && widestWord() <= contentsRect().width();
     const QSize needed = measuredSizeHint();
     return needed.width() <= width() && needed.height() <= height();
 }

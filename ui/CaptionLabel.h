@@ -64,6 +64,8 @@ private:
     void fitFontToBox();
     void fitIntoRoom();
     bool fitsItsBox() const;
+    bool wrappedTextFits() const;
+    int widestWord() const;
     QSize measuredSizeHint() const;
     int measuredHeightForWidth(int width) const;
     QRect oneLineInRoom(QSize size) const;

@@ -8,6 +8,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
 #include "ui/PictureBox.h"
+#include "ui/TextFit.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(box);
+    TextFit::fitButtonToCaption(button);
     return button;
 }
 
@@ -74,12 +76,10 @@ void FitListToEntries(QComboBox* list, const QRect& room)
     box.setWidth(std::min(box.width() + short_, room.width()));
     box.moveLeft(std::clamp(box.left(), room.left(), room.right() + 1 - box.width()));
     list->setGeometry(box);
-    constexpr qreal smallestPointSize = 6.5;
-    QFont font = list->font();
-    while (entriesShortBy(list) > 0 && font.pointSizeF() > smallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    TextFit::steppedDown(list->font(), [list](const QFont& font) {
         list->setFont(font);
-    }
+        return entriesShortBy(list) <= 0;
+    });
 }
 
 QLabel* AddPicture(QWidget* parent, const QString& name, const QRect& box)

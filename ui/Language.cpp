@@ -1,5 +1,7 @@
 #include "ui/Language.h"
 
+#include "LanguageList.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -71,14 +73,7 @@ namespace Language {
 
 const QList<Choice>& available()
 {
-    static const QList<Choice> choices = {
-        {English, QStringLiteral("English")},
-        {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("fr"), QStringLiteral("Français")},
-    };
-    return choices;
+    return Spoken;
 }
 
 QString codeList()
@@ -130,12 +125,19 @@ void install(const QString& code)
     const bool english = code == English;
     replace(ownCatalog(), english ? nullptr : loaded(QStringLiteral("quillora_") + code, {QStringLiteral(":/i18n")}));
     replace(qtCatalog(), english ? nullptr : loaded(QStringLiteral("qtbase_") + code, qtCatalogFolders()));
+    QLocale::setDefault(QLocale(code));
     installedCode = code;
 }
 
 QString current()
 {
     return installedCode;
+}
+
+QString currentTag()
+{
+    const auto choice = std::ranges::find(available(), installedCode, &Choice::code);
+    return choice == available().end() ? installedCode : choice->tag;
 }
 
 void choose(const QString& code)

@@ -1,5 +1,4 @@
-// The language Quillora speaks: English, Spanish, Brazilian Portuguese, German
-// or French. By default the system's user-interface languages decide, in
+// The language Quillora speaks, one of translations/languages.csv. By default the system's user-interface languages decide, in
 // their order; a choice made in Help › Language is kept and beats them; the
 // command line's --language beats both for one run. Quillora's own catalogs
 // are built into the program; Qt's (message-box buttons, file dialogs, the
@@ -13,16 +12,18 @@
 
 namespace Language {
 
-// A language Quillora speaks: its code ("pt_BR") and its own name for itself.
+// A language Quillora speaks: its code ("pt_BR"), its own name for itself and
+// its BCP 47 tag ("pt-BR").
 struct Choice {
     QString code;
     QString name;
+    QString tag;
 };
 
 // The languages in menu order, English first.
 const QList<Choice>& available();
 
-// The codes of available(), for messages: "en, es, pt_BR, de, fr".
+// The codes of available(), for messages: "en, es, pt_BR, …".
 QString codeList();
 
 // True for a code of available().
@@ -41,11 +42,15 @@ QString keptChoice();
 QString forRun(const QString& commandLine);
 
 // Installs Quillora's and Qt's catalogs for a language, replacing those of the
-// language before. English installs none.
+// language before (English installs none), and makes it the default locale, so
+// that upper case, dates and numbers follow the language, not the system.
 void install(const QString& code);
 
 // The language installed now.
 QString current();
+
+// The BCP 47 tag of the language installed now.
+QString currentTag();
 
 // Keeps the person's choice and installs it; windows opened from now on speak
 // it, and changed() tells the windows open now.

@@ -8,6 +8,7 @@
 
 #include "QuilloraIdentity.h"
 #include "app/CommandLine.h"
+#include "support/LanguageList.h"
 
 Q_DECLARE_METATYPE(CommandLine::Request)
 
@@ -89,7 +90,8 @@ void CommandLineTest::answersOfTheProgram_data()
                                << "Only one reading file can be opened at a time.\\n\\n" + Usage;
     QTest::newRow("a language Quillora does not speak")
         << QStringList{"--language", "xx"} << false << 2 << nothing
-        << "Unknown language \"xx\": choose one of en, es, pt_BR, de, fr\\.\\n\\n" + Usage;
+        << "Unknown language \"xx\": choose one of "
+               + QRegularExpression::escape((QStringList{"en"} + translatedLanguages()).join(", ")) + "\\.\\n\\n" + Usage;
 }
 
 void CommandLineTest::answersOfTheProgram()

@@ -1,17 +1,19 @@
 // Nothing clipped in any language: every window, every page, all twelve signs
 // and the three card sets, under a translation that makes every text 40 %
 // longer and under each of the real catalogs. A label lower or narrower than
-// its text, a button too narrow for its caption, a tab squeezed or past the
-// strip, a list entry cut, a text past its window or over a sibling's text
-// fails.
+// its text (or a word of a wrapped text wider than the label), a button too
+// narrow for its caption, a tab squeezed or past the strip, a list entry cut,
+// a control past its parent, a text or picture over a sibling's fails.
+#include <QAbstractScrollArea>
 #include <QGroupBox>
-#include <QStyleOptionButton>
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QtTest>
 #include <cmath>
 
 #include "app/Startup.h"
 #include "menus/frmAbout.h"
+#include "result/ResultPage.h"
 #include "support/MessageAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/TemplateTexts.h"
@@ -70,18 +72,55 @@ QRect textRect(const QLabel* label)
     return metrics.tightBoundingRect(label->text()).translated(line.left(), line.top() + metrics.ascent());
 }
 
+// True for a control on a result page behind the one in front: it is checked
+// when its page comes to the front.
+bool onAPageBehind(const QWidget* widget)
+{
+    for (const QWidget* ancestor = widget; ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* page = qobject_cast<const ResultPage*>(ancestor))
+            return !page->isInFront();
+    }
+    return false;
+}
+
+// A control a person reads or uses, as opposed to a frame or band that only
+// groups or paints (the result window's bottom band runs past its edges by
+// design).
+bool isControl(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget)
+        || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget)
+        || qobject_cast<const QTabBar*>(widget) || qobject_cast<const QGroupBox*>(widget)
+        || qobject_cast<const QAbstractScrollArea*>(widget);
+}
+
+// The words of a wrapped text wider than its label: a word cannot wrap, so
+// its end is cut.
+QStringList wordsTooWide(const QLabel* label)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QStringList words;
+    for (const QString& word : label->text().split(space, Qt::SkipEmptyParts)) {
+        if (label->fontMetrics().horizontalAdvance(word) > label->contentsRect().width())
+            words << word;
+    }
+    return words;
+}
+
 // Everything wrong with the texts of one window as it is shown now.
 QStringList faultsOf(QWidget* window)
 {
     QStringList faults;
     QList<QPair<QWidget*, QRect>> texts; // in the window's coordinates
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(window) || widget->visibleRegion().isEmpty())
+        if (!widget->isVisibleTo(window) || onAPageBehind(widget))
             continue;
         // A trait view scrolls its text: none of it is lost.
         if (qobject_cast<ScrollingCaption*>(widget->parentWidget()->parentWidget()))
             continue;
         const QRect inWindow(widget->mapTo(window, QPoint()), widget->size());
+        if (isControl(widget) && !widget->parentWidget()->rect().contains(widget->geometry()))
+            faults << QStringLiteral("%1: outside its parent").arg(nameOf(widget));
         QRect drawn;
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
             const QSize needed
@@ -93,11 +132,18 @@ QStringList faultsOf(QWidget* window)
                               .arg(needed.height())
                               .arg(label->width())
                               .arg(label->height());
+            if (label->wordWrap()) {
+                for (const QString& word : wordsTooWide(label))
+                    faults << QStringLiteral("%1: the word \"%2\" is wider than the label").arg(nameOf(label), word);
+            }
             drawn = textRect(label);
+        } else if (auto* picture = qobject_cast<QLabel*>(widget); picture && !picture->pixmap().isNull()) {
+            drawn = picture->rect();
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            // The caption stands clear of both edges by the style's margins.
+            const QStyle* style = button->style();
+            const int room = button->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
+                - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
             const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
             if (needed > room)
                 faults << QStringLiteral("%1: \"%2\" needs %3, has %4")
@@ -142,10 +188,10 @@ QStringList faultsOf(QWidget* window)
         } else {
             continue;
         }
-        const QRect parentRect = widget->parentWidget()->rect();
-        if (!parentRect.contains(QRect(widget->pos(), widget->size())))
-            faults << QStringLiteral("%1: outside its parent").arg(nameOf(widget));
-        texts.append({widget, drawn.translated(inWindow.topLeft())});
+        // A control wholly behind a sibling in front of it by design (the
+        // input window shows one of two links in one place) draws nothing.
+        if (!widget->visibleRegion().isEmpty())
+            texts.append({widget, drawn.translated(inWindow.topLeft())});
     }
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j)
@@ -247,12 +293,20 @@ void OverflowTest::nothingClipped()
                 check(result, reading + QStringLiteral(", card %1").arg(card + 1));
             }
             if (sign == 0 && cardSet == 0) {
-                throughReportWindow(result, [this](frmSave* report) { check(report, QStringLiteral("report")); });
-                ModalWindowAnswer<frmAbout> person([this](frmAbout* about) {
+                bool reportChecked = false;
+                throughReportWindow(result, [&](frmSave* report) {
+                    check(report, QStringLiteral("report"));
+                    reportChecked = true;
+                });
+                QVERIFY2(reportChecked, "the report window never opened");
+                bool aboutChecked = false;
+                ModalWindowAnswer<frmAbout> person([&](frmAbout* about) {
                     check(about, QStringLiteral("about box"));
+                    aboutChecked = true;
                     about->close();
                 });
                 result->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+                QVERIFY2(aboutChecked, "the about box never opened");
             }
             closeAllWindows(m_ends);
         }

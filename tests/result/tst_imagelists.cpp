@@ -69,6 +69,8 @@ private slots:
     void knownColoursInTheirPlaces();
     void everyPictureHasItsWords();
     void picturesAreLetteredInTheLanguageSpoken();
+    void everyLanguageHasItsLetters_data();
+    void everyLanguageHasItsLetters();
 };
 
 void ImageListsTest::keysFollowTheTables_data()
@@ -337,6 +339,32 @@ void ImageListsTest::picturesAreLetteredInTheLanguageSpoken()
     // Only the title band differs: the art is the same.
     const QRect art(0, 30, english.width(), english.height() * 200 / 250 - 30);
     QCOMPARE(german.copy(art), english.copy(art));
+}
+
+void ImageListsTest::everyLanguageHasItsLetters_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const Language::Choice& choice : Language::available())
+        QTest::newRow(qPrintable(choice.code)) << choice.code;
+}
+
+// The face the pictures are lettered in has every letter of every picture's
+// words, in capitals too, in each language: no picture shows an empty box.
+void ImageListsTest::everyLanguageHasItsLetters()
+{
+    QFETCH(QString, language);
+    Language::install(language);
+    const auto english = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+    const QLocale locale;
+    QStringList missing;
+    for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
+        const Lettering::Words words = Lettering::of(QString::fromLatin1(picture.file));
+        for (const QString& text : {words.title, locale.toUpper(words.title), locale.toUpper(words.header)})
+            if (!Lettering::hasGlyphsFor(text))
+                missing << text;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    QVERIFY(!Lettering::hasGlyphsFor(QStringLiteral("\u4e2d")));
 }
 
 QTEST_MAIN(ImageListsTest)

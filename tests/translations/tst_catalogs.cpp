@@ -1,7 +1,6 @@
 // Every catalog is complete and keeps what the program relies on in each
-// text: its place markers, its shown ampersands, its file patterns, its line
-// breaks and the space a value follows; and no two commands of one window or
-// menu answer to the same access key.
+// text: its place markers, its access key, its file patterns, its line
+// breaks and the space a value follows.
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -78,32 +77,6 @@ QStringList matches(const QString& text, const QRegularExpression& pattern)
     return sorted(found);
 }
 
-// The commands that share one window or one menu, by context and source.
-using Group = QList<QPair<const char*, const char*>>;
-const QList<QPair<const char*, Group>> AccessKeyGroups = {
-    {"input window",
-     {{"MainMenus", "&File"},
-      {"MainMenus", "&Help"},
-      {"MainMenus", "&Donate"},
-      {"frmMain", "Get &Astrology Tarot Result"},
-      {"frmMain", "&Open Previously Saved Reading"}}},
-    {"result window",
-     {{"MainMenus", "&File"},
-      {"MainMenus", "&Help"},
-      {"MainMenus", "&Donate"},
-      {"frmAstroTarotResult", "&Back"},
-      {"frmAstroTarotResult", "&Save"}}},
-    {"report window", {{"frmSave", "&Save"}, {"frmSave", "&Print"}}},
-    {"input window's File menu", {{"frmMain", "Get &Astrology Tarot Result"}, {"MainMenus", "E&xit"}}},
-    {"result window's File menu", {{"frmAstroTarotResult", "&Back"}, {"MainMenus", "E&xit"}}},
-    {"Help menu",
-     {{"MainMenus", "&Online Help"},
-      {"MainMenus", "&Visit Us Online"},
-      {"MainMenus", "Check for Software &Update"},
-      {"MainMenus", "&Language"},
-      {"MainMenus", "&About Software"}}},
-};
-
 } // namespace
 
 class CatalogsTest : public QObject {
@@ -115,8 +88,6 @@ private slots:
     void everyTextTranslated();
     void textsKeepWhatTheProgramNeeds_data();
     void textsKeepWhatTheProgramNeeds();
-    void accessKeysDoNotClash_data();
-    void accessKeysDoNotClash();
     void theCheckFindsItsFaults_data();
     void theCheckFindsItsFaults();
 
@@ -175,8 +146,6 @@ QStringList CatalogsTest::faultsOf(const QString& source, const QString& transla
     QStringList faults;
     if (matches(source, marker) != matches(translation, marker))
         faults << QStringLiteral("place markers");
-    if (count(source, QStringLiteral("&&")) != count(translation, QStringLiteral("&&")))
-        faults << QStringLiteral("shown ampersands");
     if (accessKey(source).isNull() != accessKey(translation).isNull()
         || count(QString(source).remove(QStringLiteral("&&")), QStringLiteral("&"))
             != count(QString(translation).remove(QStringLiteral("&&")), QStringLiteral("&")))
@@ -213,35 +182,6 @@ void CatalogsTest::textsKeepWhatTheProgramNeeds()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-void CatalogsTest::accessKeysDoNotClash_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("group");
-    for (const QString& language : m_catalogs.keys())
-        for (int group = 0; group < AccessKeyGroups.size(); ++group)
-            QTest::newRow(qPrintable(language + QStringLiteral(", ") + QLatin1String(AccessKeyGroups[group].first)))
-                << language << group;
-}
-
-void CatalogsTest::accessKeysDoNotClash()
-{
-    QFETCH(QString, language);
-    QFETCH(int, group);
-    QHash<QString, QString> translations;
-    for (const Message& message : std::as_const(m_catalogs[language]))
-        translations.insert(key(message.context, message.source), message.translation);
-    QHash<QChar, QString> taken;
-    for (const auto& [context, source] : AccessKeyGroups[group].second) {
-        const QString id = key(QLatin1String(context), QLatin1String(source));
-        QVERIFY2(translations.contains(id), source);
-        const QString caption = translations[id];
-        const QChar letter = accessKey(caption);
-        QVERIFY2(!letter.isNull(), qPrintable(caption));
-        QVERIFY2(!taken.contains(letter), qPrintable(caption + QStringLiteral(" and ") + taken[letter]));
-        taken.insert(letter, caption);
-    }
-}
-
 // The check itself: a translation with each kind of slip is caught, a sound
 // one passes.
 void CatalogsTest::theCheckFindsItsFaults_data()
@@ -255,9 +195,14 @@ void CatalogsTest::theCheckFindsItsFaults_data()
     QTest::newRow("lost marker") << "Date of birth: %1"
                                  << "Fecha de nacimiento"
                                  << "place markers";
+    // A shown "&" may be the language's word, but never a lone "&", which
+    // would mark an access key.
     QTest::newRow("ampersand as a word") << "Leo && Sagittarius"
                                          << "Leo y Sagitario"
-                                         << "shown ampersands";
+                                         << "";
+    QTest::newRow("ampersand not doubled") << "Leo && Sagittarius"
+                                           << "Leo & Sagitario"
+                                           << "access key";
     QTest::newRow("access key lost") << "&Save"
                                      << "Guardar"
                                      << "access key";

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "support/LanguageList.h"
 #include "ui/Language.h"
 
 class LanguageTest : public QObject {
@@ -16,6 +17,7 @@ private slots:
     void systemLanguagesInOrder();
     void runLanguageByPrecedence_data();
     void runLanguageByPrecedence();
+    void theLanguagesAreTheListed();
     void everyLanguageHasItsCatalogs_data();
     void everyLanguageHasItsCatalogs();
     void englishTakesTheCatalogsAway();
@@ -93,34 +95,38 @@ void LanguageTest::runLanguageByPrecedence()
 
 void LanguageTest::everyLanguageHasItsCatalogs_data()
 {
-    // A text of Quillora's and a text of Qt's (a dialog button), in each language.
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("cancel");
-    QTest::newRow("es") << "es"
-                        << "&Archivo"
-                        << "Cancelar";
-    QTest::newRow("pt_BR") << "pt_BR"
-                           << "&Arquivo"
-                           << "Cancelar";
-    QTest::newRow("de") << "de"
-                        << "&Datei"
-                        << "Abbrechen";
-    QTest::newRow("fr") << "fr"
-                        << "&Fichier"
-                        << "Annuler";
+    for (const QString& language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
+// A text of Quillora's and a text of Qt's (a dialog button) in the language,
+// and the language's own case mapping, dates and numbers.
 void LanguageTest::everyLanguageHasItsCatalogs()
 {
     QFETCH(QString, language);
-    QFETCH(QString, file);
-    QFETCH(QString, cancel);
     QVERIFY(Language::isAvailable(language));
     Language::install(language);
     QCOMPARE(Language::current(), language);
-    QCOMPARE(QCoreApplication::translate("MainMenus", "&File"), file);
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    const QString open = QCoreApplication::translate("frmMain", "&Open Previously Saved Reading");
+    QVERIFY2(!open.isEmpty() && open != QLatin1String("&Open Previously Saved Reading"), qPrintable(open));
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QVERIFY2(!cancel.isEmpty() && cancel != QLatin1String("Cancel"), qPrintable(cancel));
+    QCOMPARE(QLocale().name().section(QLatin1Char('_'), 0, 0), language.section(QLatin1Char('_'), 0, 0));
+}
+
+void LanguageTest::theLanguagesAreTheListed()
+{
+    const QList<ListedLanguage> listed = listedLanguages();
+    QVERIFY(listed.size() > 1);
+    QCOMPARE(Language::available().size(), listed.size());
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const Language::Choice& choice = Language::available()[i];
+        QCOMPARE(choice.code, listed[i].code);
+        QCOMPARE(choice.name, listed[i].name);
+        QCOMPARE(choice.tag, listed[i].tag);
+    }
+    QCOMPARE(Language::codeList(), (QStringList{QStringLiteral("en")} + translatedLanguages()).join(QStringLiteral(", ")));
 }
 
 void LanguageTest::englishTakesTheCatalogsAway()
@@ -129,6 +135,7 @@ void LanguageTest::englishTakesTheCatalogsAway()
     Language::install(QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("MainMenus", "&File"), QStringLiteral("&File"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(QLocale().language(), QLocale::English);
 }
 
 void LanguageTest::aChoiceIsKeptAndAnnounced()
