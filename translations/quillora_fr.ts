@@ -43,7 +43,7 @@
         <source>Gives an astrology-and-tarot character reading from a date of birth.
 A reading file given as FILE opens as &quot;Open Previously Saved Reading&quot; opens it.
 Qt&apos;s own options, such as -platform and -style, are understood as well.</source>
-        <translation>Établit un portrait astrologique et tarologique à partir d&apos;une date de naissance.
+        <translation>Propose une lecture du caractère par l&apos;astrologie et le tarot, à partir d&apos;une date de naissance.
 Un fichier de lecture indiqué par FILE s&apos;ouvre comme avec «&#xa0;Ouvrir une lecture enregistrée&#xa0;».
 Les options propres à Qt, comme -platform et -style, sont également reconnues.</translation>
     </message>
@@ -86,11 +86,11 @@ Les options propres à Qt, comme -platform et -style, sont également reconnues.
     </message>
     <message>
         <source>The Hierophant</source>
-        <translation>Le Pape</translation>
+        <translation>Le Hiérophante</translation>
     </message>
     <message>
         <source>The Lovers</source>
-        <translation>L&apos;Amoureux</translation>
+        <translation>Les Amoureux</translation>
     </message>
     <message>
         <source>The Chariot</source>
@@ -126,7 +126,7 @@ Les options propres à Qt, comme -platform et -style, sont également reconnues.
     </message>
     <message>
         <source>Temperance</source>
-        <translation>Tempérance</translation>
+        <translation>La Tempérance</translation>
     </message>
     <message>
         <source>The Devil</source>
@@ -138,7 +138,7 @@ Les options propres à Qt, comme -platform et -style, sont également reconnues.
     </message>
     <message>
         <source>The High Priestess</source>
-        <translation>La Papesse</translation>
+        <translation>La Grande Prêtresse</translation>
     </message>
     <message>
         <source>The Hanged Man</source>
@@ -150,7 +150,7 @@ Les options propres à Qt, comme -platform et -style, sont également reconnues.
     </message>
     <message>
         <source>The Tower</source>
-        <translation>La Maison Dieu</translation>
+        <translation>La Tour</translation>
     </message>
     <message>
         <source>Wheel of Fortune</source>
@@ -158,7 +158,7 @@ Les options propres à Qt, comme -platform et -style, sont également reconnues.
     </message>
     <message>
         <source>The Magician</source>
-        <translation>Le Bateleur</translation>
+        <translation>Le Magicien</translation>
     </message>
     <message>
         <source>King of
@@ -379,7 +379,7 @@ Coupes</translation>
     <message>
         <source>Astrology Tarot (%1)</source>
         <extracomment>The type of the files Open lists; %1 is their pattern, &quot;*.atr&quot;.</extracomment>
-        <translation>Astrologie et tarot (%1)</translation>
+        <translation>Lecture Quillora (%1)</translation>
     </message>
     <message>
         <source>The reading file &quot;%1&quot; could not be opened.</source>
@@ -532,7 +532,7 @@ Coupes</translation>
     </message>
     <message>
         <source>Get the tarot card from one of the following options</source>
-        <translation>Choisissez les cartes du tirage parmi les options suivantes</translation>
+        <translation>Choisissez les cartes de tarot parmi les options suivantes</translation>
     </message>
     <message>
         <source>Personal Details</source>
@@ -650,7 +650,7 @@ Coupes</translation>
     </message>
     <message>
         <source>January</source>
-        <extracomment>A month as the month list shows it and a date of birth names it; lower case where the language writes months so.</extracomment>
+        <extracomment>A month as the month list shows it, on its own; lower case where the language writes months so.</extracomment>
         <translation>janvier</translation>
     </message>
     <message>
@@ -696,27 +696,6 @@ Coupes</translation>
     <message>
         <source>December</source>
         <translation>décembre</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <extracomment>A date of birth: %1 is the month&apos;s name, %2 the day and %3 the year, as in &quot;March 5, 1990&quot;. Give the order and the words around them your language writes a date in.</extracomment>
-        <translation>%2 %1 %3</translation>
-    </message>
-    <message>
-        <source>Your Sun Sign Element is </source>
-        <translation>Votre signe solaire appartient à l&apos;élément </translation>
-    </message>
-    <message>
-        <source>The Associated Tarot Suit is </source>
-        <translation>Au tarot, cet élément correspond à la </translation>
-    </message>
-    <message>
-        <source>The Ruling Planet of your Sun Sign is </source>
-        <translation>La planète maîtresse de votre signe solaire est </translation>
-    </message>
-    <message>
-        <source>Keywords: </source>
-        <translation>Mots-clés&#xa0;: </translation>
     </message>
     <message>
         <source>Major Arcana Tarot Cards</source>
@@ -838,10 +817,6 @@ Coupes</translation>
         <translation>Points faibles - </translation>
     </message>
     <message>
-        <source>Report Generated By </source>
-        <translation>Rapport établi par </translation>
-    </message>
-    <message>
         <source>Sun Sign - </source>
         <translation>Signe solaire - </translation>
     </message>
@@ -881,6 +856,31 @@ Coupes</translation>
         <source>Name - </source>
         <translation>Nom - </translation>
     </message>
+    <message>
+        <source>Your Sun Sign Element is %1</source>
+        <extracomment>The element page&apos;s heading: %1 is the element&apos;s name.</extracomment>
+        <translation>Votre signe solaire appartient à l&apos;élément %1</translation>
+    </message>
+    <message>
+        <source>The Associated Tarot Suit is %1</source>
+        <extracomment>The element page&apos;s suit line: %1 is the suit&apos;s name.</extracomment>
+        <translation>Au tarot, cet élément correspond à la %1</translation>
+    </message>
+    <message>
+        <source>The Ruling Planet of your Sun Sign is %1</source>
+        <extracomment>The planet page&apos;s heading: %1 is the planet&apos;s name.</extracomment>
+        <translation>La planète maîtresse de votre signe solaire est %1</translation>
+    </message>
+    <message>
+        <source>Keywords: %1</source>
+        <extracomment>The planet card&apos;s keywords: %1 is the list of keywords.</extracomment>
+        <translation>Mots-clés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Report Generated By %1</source>
+        <extracomment>The line after every field&apos;s value: %1 is the address of the maker&apos;s home page.</extracomment>
+        <translation>Rapport établi par %1</translation>
+    </message>
 </context>
 <context>
     <name>modAstroTarot::data</name>
@@ -898,11 +898,11 @@ Coupes</translation>
     </message>
     <message>
         <source>Hierophant</source>
-        <translation>Le Pape</translation>
+        <translation>Le Hiérophante</translation>
     </message>
     <message>
         <source>The Hierophant appears upright under the Hebrew letter Vav (Nail), the peg that joins heaven to earth, and it speaks of the ties that hold you to your community. You respect tradition, established institutions and the wisdom handed down by those who came before you. Society, government and religion are not empty words to you, for you find meaning in shared beliefs and rituals. You learn well from a good teacher and you often become one yourself, passing on what you know with great patience. Your spiritual life matters to you, and you seek guidance within a trusted framework.</source>
-        <translation>Le Pape à l&apos;endroit se place sous la lettre hébraïque Vav (le clou), la cheville qui relie le ciel à la terre, et il parle des liens qui vous attachent à votre communauté. Vous respectez la tradition, les institutions établies et la sagesse transmise par ceux qui vous ont précédé. La société, l&apos;État et la religion ne sont pas pour vous des mots creux&#xa0;: vous trouvez du sens dans les croyances et les rites partagés. Vous apprenez bien auprès d&apos;un bon maître et vous en devenez souvent un vous-même, transmettant votre savoir avec une grande patience. Votre vie spirituelle compte pour vous, et vous cherchez à être guidé dans un cadre qui vous inspire confiance.</translation>
+        <translation>Le Hiérophante à l&apos;endroit se place sous la lettre hébraïque Vav (le clou), la cheville qui relie le ciel à la terre, et il parle des liens qui vous attachent à votre communauté. Vous respectez la tradition, les institutions établies et la sagesse transmise par ceux qui vous ont précédé. La société, l&apos;État et la religion ne sont pas pour vous des mots creux&#xa0;: vous trouvez du sens dans les croyances et les rites partagés. Vous apprenez bien auprès d&apos;un bon maître et vous en devenez souvent un vous-même, transmettant votre savoir avec une grande patience. Votre vie spirituelle compte pour vous, et vous cherchez à être guidé dans un cadre qui vous inspire confiance.</translation>
     </message>
     <message>
         <source>Government, Society, Religion, Tradition, Teaching, Beliefs, Spiritual</source>
@@ -910,11 +910,11 @@ Coupes</translation>
     </message>
     <message>
         <source>Lovers</source>
-        <translation>L&apos;Amoureux</translation>
+        <translation>Les Amoureux</translation>
     </message>
     <message>
         <source>The Lovers upright carry the Hebrew letter Zain (Sword), the blade that divides and so makes choice possible, and they show you at a moment of alignment between heart and mind. You are drawn to deep bonds and to unions that touch every part of you, from passion and sexuality to shared values. Relationships are central to your life, and you learn about yourself through the people you love. The card asks you to choose with honesty and to commit fully once you have chosen. Love for you is never a game but a path of growth. Once your inner desires agree with your outer actions, a rare harmony follows, and the people closest to you feel it too.</source>
-        <translation>L&apos;Amoureux à l&apos;endroit porte la lettre hébraïque Zaïn (l&apos;épée), la lame qui sépare et rend ainsi le choix possible&#xa0;: il vous montre à l&apos;instant où le cœur et la raison s&apos;accordent. Vous êtes attiré par les liens profonds et par les unions qui engagent tout votre être, de la passion et de la sexualité jusqu&apos;aux valeurs partagées. Les relations occupent une place centrale dans votre vie, et c&apos;est à travers ceux que vous aimez que vous apprenez à vous connaître. La carte vous demande de choisir en toute honnêteté, puis de vous engager pleinement une fois votre choix fait. Pour vous, l&apos;amour n&apos;est jamais un jeu mais une voie d&apos;épanouissement. Quand vos désirs intimes rejoignent vos actes, une harmonie rare s&apos;installe, et vos proches la ressentent eux aussi.</translation>
+        <translation>Les Amoureux à l&apos;endroit portent la lettre hébraïque Zaïn (l&apos;épée), la lame qui sépare et rend ainsi le choix possible&#xa0;: ils vous montrent à l&apos;instant où le cœur et la raison s&apos;accordent. Vous êtes attiré par les liens profonds et par les unions qui engagent tout votre être, de la passion et de la sexualité jusqu&apos;aux valeurs partagées. Les relations occupent une place centrale dans votre vie, et c&apos;est à travers ceux que vous aimez que vous apprenez à vous connaître. La carte vous demande de choisir en toute honnêteté, puis de vous engager pleinement une fois votre choix fait. Pour vous, l&apos;amour n&apos;est jamais un jeu mais une voie d&apos;épanouissement. Quand vos désirs intimes rejoignent vos actes, une harmonie rare s&apos;installe, et vos proches la ressentent eux aussi.</translation>
     </message>
     <message>
         <source>Alignment, Bonds, Passion, Unions, Relationships, Sexuality, Harmony</source>
@@ -938,7 +938,7 @@ Coupes</translation>
     </message>
     <message>
         <source>The Moon upright belongs to the Hebrew letter Qoph (Back of head), the seat of what lies behind conscious thought, and it leads you into the world of dream and shadow. Your subconscious mind is rich and active, and it speaks to you through images, symbols and vivid dreams. You have a powerful imagination, yet you can also be troubled by fears that have no clear source. Things are not always what they seem under this pale light, and illusions may cloud your judgment for a while. You are asked to trust your intuition and to move slowly and carefully through uncertain ground. Mystery attracts you, and you are not afraid to explore hidden feelings. Follow the path between the dog and the wolf, and the way through the night will slowly become clear.</source>
-        <translation>La Lune à l&apos;endroit appartient à la lettre hébraïque Qof (l&apos;arrière de la tête), siège de ce qui se cache derrière la pensée consciente, et elle vous conduit dans le monde du rêve et de l&apos;ombre. Votre inconscient est riche et actif&#xa0;; il vous parle à travers des images, des symboles et des rêves saisissants. Vous avez une imagination puissante, mais vous pouvez aussi être troublé par des peurs sans cause apparente. Sous cette pâle lumière, les choses ne sont pas toujours ce qu&apos;elles paraissent, et des illusions peuvent un temps brouiller votre jugement. La carte vous invite à vous fier à votre intuition et d&apos;avancer lentement, avec prudence, sur un terrain incertain. Le mystère vous attire, et vous n&apos;avez pas peur d&apos;explorer les sentiments cachés. Suivez le chemin entre le chien et le loup, et la route à travers la nuit s&apos;éclaircira peu à peu.</translation>
+        <translation>La Lune à l&apos;endroit appartient à la lettre hébraïque Qof (l&apos;arrière de la tête), siège de ce qui se cache derrière la pensée consciente, et elle vous conduit dans le monde du rêve et de l&apos;ombre. Votre inconscient est riche et actif&#xa0;; il vous parle à travers des images, des symboles et des rêves saisissants. Vous avez une imagination puissante, mais vous pouvez aussi être troublé par des peurs sans cause apparente. Sous cette pâle lumière, les choses ne sont pas toujours ce qu&apos;elles paraissent, et des illusions peuvent un temps brouiller votre jugement. La carte vous invite à vous fier à votre intuition et à avancer lentement, avec prudence, sur un terrain incertain. Le mystère vous attire, et vous n&apos;avez pas peur d&apos;explorer les sentiments cachés. Suivez le chemin entre le chien et le loup, et la route à travers la nuit s&apos;éclaircira peu à peu.</translation>
     </message>
     <message>
         <source>Dream, Subconscious, Fear, Imagination, Illusions, Mystery, Intuition</source>
@@ -986,7 +986,7 @@ Coupes</translation>
     </message>
     <message>
         <source>Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause &amp;&amp; Effect</source>
-        <translation>Équilibre, Justice, Équité, Aspirations, Décision, Mesure, Cause &amp;&amp; Effet</translation>
+        <translation>Équilibre, Justice, Équité, Aspirations, Décision, Mesure, Cause et effet</translation>
     </message>
     <message>
         <source>Empress</source>
@@ -1014,7 +1014,7 @@ Coupes</translation>
     </message>
     <message>
         <source>Temperance</source>
-        <translation>Tempérance</translation>
+        <translation>La Tempérance</translation>
     </message>
     <message>
         <source>Balance, Addiction, Flexibility, Patience, Equality, Blending, Conservation</source>
@@ -1046,11 +1046,11 @@ Coupes</translation>
     </message>
     <message>
         <source>High Priestess</source>
-        <translation>La Papesse</translation>
+        <translation>La Grande Prêtresse</translation>
     </message>
     <message>
         <source>The High Priestess upright is tied to the Hebrew letter Gimel (Camel), the beast that crosses the desert carrying what it needs within, and it shows you sitting at the threshold of hidden knowledge. Your intuition is strong, and you often know things without being able to explain how. Mystery surrounds you; others may find you hard to fathom. You pay close attention to your dreams, as they bring you messages from the deeper layers of your mind. You can keep secrets well, both your own and those entrusted to you. Your spirituality is quiet and inward; like the scroll half-hidden in her lap, your learning runs deeper than you let others see. Hidden forces are at work, so be still and listen. Answers tend to come to you in quiet moments, often just before you fall asleep. Sitting between the dark pillar and the light one, you learn to hold both.</source>
-        <translation>La Papesse à l&apos;endroit est liée à la lettre hébraïque Guimel (le chameau), la bête qui traverse le désert en portant en elle ce dont elle a besoin, et elle vous montre assis au seuil d&apos;un savoir caché. Votre intuition est forte, et vous savez souvent les choses sans pouvoir expliquer comment. Le mystère vous entoure&#xa0;; les autres ont parfois du mal à vous cerner. Vous êtes très attentif à vos rêves, car ils vous apportent des messages des couches les plus profondes de votre esprit. Vous savez garder les secrets, les vôtres comme ceux qu&apos;on vous confie. Votre spiritualité est calme et intérieure&#xa0;; comme le rouleau à demi caché sur ses genoux, votre savoir est plus profond que vous ne le laissez voir. Des forces cachées sont à l&apos;œuvre&#xa0;: faites silence et écoutez. Les réponses vous viennent souvent dans les moments de calme, parfois juste avant de vous endormir. Assis entre le pilier sombre et le pilier clair, vous apprenez à accueillir les deux.</translation>
+        <translation>La Grande Prêtresse à l&apos;endroit est liée à la lettre hébraïque Guimel (le chameau), la bête qui traverse le désert en portant en elle ce dont elle a besoin, et elle vous montre assis au seuil d&apos;un savoir caché. Votre intuition est forte, et vous savez souvent les choses sans pouvoir expliquer comment. Le mystère vous entoure&#xa0;; les autres ont parfois du mal à vous cerner. Vous êtes très attentif à vos rêves, car ils vous apportent des messages des couches les plus profondes de votre esprit. Vous savez garder les secrets, les vôtres comme ceux qu&apos;on vous confie. Votre spiritualité est calme et intérieure&#xa0;; comme le rouleau à demi caché sur ses genoux, votre savoir est plus profond que vous ne le laissez voir. Des forces cachées sont à l&apos;œuvre&#xa0;: faites silence et écoutez. Les réponses vous viennent souvent dans les moments de calme, parfois juste avant de vous endormir. Assis entre le pilier sombre et le pilier clair, vous apprenez à accueillir les deux.</translation>
     </message>
     <message>
         <source>Intuition, Mystery, Dreams, Secrets, Spirituality, Unseen Wisdom, Hidden Forces</source>
@@ -1336,7 +1336,7 @@ L&apos;As de Coupes est la racine de toute la série. Il montre une coupe unique
     </message>
     <message>
         <source>The Tower</source>
-        <translation>La Maison Dieu</translation>
+        <translation>La Tour</translation>
     </message>
     <message>
         <source>Shaken Foundation, Sudden Changes, Downfall, Release, Destruction, Upheaval, Revelation</source>
@@ -1378,7 +1378,7 @@ Quand Mars est bien placé, son feu donne force et audace&#xa0;; mal placé, il 
     </message>
     <message>
         <source>The Magician</source>
-        <translation>Le Bateleur</translation>
+        <translation>Le Magicien</translation>
     </message>
     <message>
         <source>Knowledge, Power, Action, Individuality, Agent of Change, Skill, Unknown Abilities</source>
@@ -1428,7 +1428,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Leo &amp;&amp; Sagittarius</source>
-        <translation>Lion &amp;&amp; Sagittaire</translation>
+        <translation>Lion et Sagittaire</translation>
     </message>
     <message>
         <source>Francisco de Goya, Charlie Chaplin, Vincent van Gogh, Thomas Jefferson, Aretha Franklin</source>
@@ -1460,7 +1460,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Capricorn &amp;&amp; Virgo</source>
-        <translation>Capricorne &amp;&amp; Vierge</translation>
+        <translation>Capricorne et Vierge</translation>
     </message>
     <message>
         <source>Sigmund Freud, Audrey Hepburn, Salvador Dalí, Johannes Brahms, Harper Lee</source>
@@ -1492,7 +1492,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Aquarius &amp;&amp; Libra</source>
-        <translation>Verseau &amp;&amp; Balance</translation>
+        <translation>Verseau et Balance</translation>
     </message>
     <message>
         <source>Marilyn Monroe, John F. Kennedy, Igor Stravinsky, Ralph Waldo Emerson, Frank Lloyd Wright</source>
@@ -1524,7 +1524,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Pisces &amp;&amp; Scorpio</source>
-        <translation>Poissons &amp;&amp; Scorpion</translation>
+        <translation>Poissons et Scorpion</translation>
     </message>
     <message>
         <source>Nelson Mandela, Nikola Tesla, Frida Kahlo, Helen Keller, George Orwell</source>
@@ -1552,7 +1552,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Aries &amp;&amp; Sagittarius</source>
-        <translation>Bélier &amp;&amp; Sagittaire</translation>
+        <translation>Bélier et Sagittaire</translation>
     </message>
     <message>
         <source>Napoleon Bonaparte, Barack Obama, Neil Armstrong, Coco Chanel, Carl Jung, Roger Federer</source>
@@ -1576,7 +1576,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Capricorn &amp;&amp; Taurus</source>
-        <translation>Capricorne &amp;&amp; Taureau</translation>
+        <translation>Capricorne et Taureau</translation>
     </message>
     <message>
         <source>Mother Teresa, Michael Jackson, Agatha Christie, Ingrid Bergman, Leo Tolstoy</source>
@@ -1620,7 +1620,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Cancer &amp;&amp; Pisces</source>
-        <translation>Cancer &amp;&amp; Poissons</translation>
+        <translation>Cancer et Poissons</translation>
     </message>
     <message>
         <source>Marie Curie, Pablo Picasso, Bill Gates, Claude Monet, Robert Louis Stevenson</source>
@@ -1648,7 +1648,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Aries &amp;&amp; Leo</source>
-        <translation>Bélier &amp;&amp; Lion</translation>
+        <translation>Bélier et Lion</translation>
     </message>
     <message>
         <source>Winston Churchill, Walt Disney, Mark Twain, Jane Austen, Frank Sinatra, Emily Dickinson, Steven Spielberg</source>
@@ -1676,7 +1676,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Taurus &amp;&amp; Virgo</source>
-        <translation>Taureau &amp;&amp; Vierge</translation>
+        <translation>Taureau et Vierge</translation>
     </message>
     <message>
         <source>Isaac Newton, Martin Luther King Jr., Elvis Presley, Muhammad Ali, Louis Pasteur, Stephen Hawking, David Bowie</source>
@@ -1732,7 +1732,7 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     </message>
     <message>
         <source>Temperance upright rests on the Hebrew letter Samekh (Prop hand), the support that holds things steady, and it shows an angel pouring water between two cups. You seek balance in all things and know how to blend opposing forces into something whole. Flexibility and patience are your strengths, and you rarely swing to extremes. This card warns you to guard against addiction and excess, for moderation is the key to your well-being. You value equality and fairness in your dealings with others. Conservation of your energy and resources helps you thrive in the long run. The path winds from the pool toward a crown of light, and so the middle way leads somewhere worth reaching.</source>
-        <translation>Tempérance, à l&apos;endroit, repose sur la lettre hébraïque Samekh (l&apos;appui), le soutien qui maintient les choses en place, et elle montre un ange versant de l&apos;eau d&apos;une coupe dans l&apos;autre. Vous cherchez l&apos;équilibre en toute chose et savez fondre des forces opposées en un tout harmonieux. La souplesse et la patience sont vos atouts, et vous passez rarement d&apos;un extrême à l&apos;autre. Cette carte vous met en garde contre la dépendance et les excès, car la modération est la clé de votre bien-être. Vous tenez à l&apos;égalité et à l&apos;équité dans vos rapports avec les autres. Ménager votre énergie et vos ressources vous aide à vous épanouir sur la durée. Le chemin serpente du bassin vers une couronne de lumière&#xa0;: la voie du milieu mène à un but qui vaut la peine d&apos;être atteint.</translation>
+        <translation>La Tempérance à l&apos;endroit repose sur la lettre hébraïque Samekh (l&apos;appui), le soutien qui maintient les choses en place, et elle montre un ange versant de l&apos;eau d&apos;une coupe dans l&apos;autre. Vous cherchez l&apos;équilibre en toute chose et savez fondre des forces opposées en un tout harmonieux. La souplesse et la patience sont vos atouts, et vous passez rarement d&apos;un extrême à l&apos;autre. Cette carte vous met en garde contre la dépendance et les excès, car la modération est la clé de votre bien-être. Vous tenez à l&apos;égalité et à l&apos;équité dans vos rapports avec les autres. Ménager votre énergie et vos ressources vous aide à vous épanouir sur la durée. Le chemin serpente du bassin vers une couronne de lumière&#xa0;: la voie du milieu mène à un but qui vaut la peine d&apos;être atteint.</translation>
     </message>
     <message>
         <source>The Queen of Swords upright sits high among the clouds with her sword held straight, and she reflects a mature and experienced person with a sharp and perceptive mind. You are bold and witty, and you see through pretense easily. Your intellect is your greatest strength, and you use it to cut through confusion and find the truth. You have known sorrow, and it has made you wise, not bitter. Yet you must beware of intellectual manipulations, both your own and those of others, and of the mental chaos that comes from thinking too much. Her raised hand welcomes everyone who speaks plainly to her.</source>
@@ -1749,6 +1749,68 @@ Si le Soleil montre qui nous voulons être, la Lune montre ce dont nous avons be
     <message>
         <source>Saturn is the sixth planet from the Sun and the most distant of the classical planets that the ancients knew of, and so in traditional astrology it marks the outer boundary of the known world. It takes about twenty-nine and a half years to travel once through the zodiac, and its slow, steady course has made it the planet of time, duty, discipline and limits. Saturn rules Capricorn and, in traditional astrology, Aquarius as well. People ruled by Saturn take the long view: they accept that good things take time, and they do not expect anything to be given to them for free. They often mature early and grow more relaxed with age, and the success they reach late in life is solid and lasting. When Saturn returns to the place it held at birth, around the ages of twenty-nine and fifty-eight, life often calls for a reckoning and a new level of maturity. Saturn teaches through hardship and delay, but it rewards those who persevere.</source>
         <translation>Saturne est la sixième planète à partir du Soleil et la plus lointaine des planètes classiques que connaissaient les Anciens&#xa0;: en astrologie traditionnelle, il marque donc la frontière extérieure du monde connu. Il met environ vingt-neuf ans et demi à parcourir le zodiaque, et sa course lente et régulière en a fait la planète du temps, du devoir, de la discipline et des limites. Saturne gouverne le Capricorne et, en astrologie traditionnelle, le Verseau également. Les personnes marquées par Saturne voient loin&#xa0;: elles acceptent que les bonnes choses prennent du temps et n&apos;attendent pas qu&apos;on leur fasse de cadeaux. Elles mûrissent souvent tôt et se détendent avec l&apos;âge, et la réussite qu&apos;elles atteignent tard dans la vie est solide et durable. Quand Saturne revient à la place qu&apos;il occupait à la naissance, vers vingt-neuf et cinquante-huit ans, la vie appelle souvent à faire le point et à franchir un nouveau palier de maturité. Saturne enseigne par l&apos;épreuve et l&apos;attente, mais il récompense ceux qui persévèrent.</translation>
+    </message>
+</context>
+<context>
+    <name>modAstroTarot::date</name>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>A date of birth: %1 is the month&apos;s name as it stands in a date, %2 the day and %3 the year, as in &quot;March 5, 1990&quot;. Give the order and the words around them your language writes a date in.</extracomment>
+        <translation>%2 %1 %3</translation>
+    </message>
+    <message>
+        <source>%1 1, %3</source>
+        <extracomment>The first day of a month, which some languages write apart (&quot;1er mars 1990&quot;, &quot;1º de março de 1990&quot;): %1 is the month&apos;s name as it stands in a date, %3 the year; the day, 1, is written in the pattern itself.</extracomment>
+        <translation>1er %1 %3</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <extracomment>A month&apos;s name as it stands in a date of birth, after the day (in the genitive where your language declines it there).</extracomment>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
     </message>
 </context>
 </TS>
