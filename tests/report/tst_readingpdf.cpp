@@ -8,6 +8,7 @@
 
 #include "QuilloraIdentity.h"
 #include "knowledge/Report.h"
+#include "ui/Language.h"
 #include "ui/OpenWebPage.h"
 #include "report/ReadingPdf.h"
 #include "report/frmSave.h"
@@ -188,6 +189,15 @@ QString paperName(QPageSize::PageSizeId paper)
     return paper == QPageSize::Letter ? "letter" : "A4";
 }
 
+// The paper of the default printer, or without one the system region's.
+QPageSize::PageSizeId regionsPaper()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    return ReadingPdf::paperFor(printer.isNull() ? std::nullopt : std::optional(printer.defaultPageSize()),
+                                QLocale::system().measurementSystem())
+        .id();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<QPageSize>)
@@ -214,6 +224,7 @@ private slots:
     void everyPictureLeavesItsMark();
     void paperFollowsThePrinterOrTheLocale_data();
     void paperFollowsThePrinterOrTheLocale();
+    void thePaperIsTheRegionsInEveryLanguage();
 
     void screenshot();
 
@@ -237,7 +248,6 @@ void ReadingPdfTest::init()
 void ReadingPdfTest::cleanup()
 {
     m_window.reset();
-    QLocale::setDefault(QLocale::system());
 }
 
 void ReadingPdfTest::saveFromWindow(const Reading& reading, const QKeySequence& keys)
@@ -258,28 +268,20 @@ void ReadingPdfTest::saveFromWindow(const Reading& reading, const QKeySequence& 
 void ReadingPdfTest::savedFromTheReportWindow_data()
 {
     QTest::addColumn<int>("cardSet");
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QPageSize::PageSizeId>("paper");
 
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QLocale american(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("major cards, A4") << int(MajorOnly) << german << QPageSize::A4;
-    QTest::newRow("minor card, A4") << int(MinorOnly) << german << QPageSize::A4;
-    QTest::newRow("both, A4") << int(MajorAndMinor) << german << QPageSize::A4;
-    QTest::newRow("major cards, Letter") << int(MajorOnly) << american << QPageSize::Letter;
-    QTest::newRow("both, Letter") << int(MajorAndMinor) << american << QPageSize::Letter;
+    // The paper is the printer's or the system region's: the table of
+    // paperFor() covers each region, noHeadingEndsAPage each paper.
+    QTest::newRow("major cards") << int(MajorOnly);
+    QTest::newRow("minor card") << int(MinorOnly);
+    QTest::newRow("both") << int(MajorAndMinor);
 }
 
 void ReadingPdfTest::savedFromTheReportWindow()
 {
     SKIP_WITHOUT_PDF_TOOLS();
     QFETCH(int, cardSet);
-    QFETCH(QLocale, locale);
-    QFETCH(QPageSize::PageSizeId, paper);
 
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        paper = ReadingPdf::paperFor(QPrinterInfo::defaultPrinter().defaultPageSize(), {}).id();
-    QLocale::setDefault(locale);
+    const QPageSize::PageSizeId paper = regionsPaper();
     const Reading reading = cancer(std::int16_t(cardSet));
     FileDialogAnswers answers;
     answers.typeFileName(m_dir->path(), "reading");
@@ -462,6 +464,17 @@ void ReadingPdfTest::namesInAnyScript()
     QCOMPARE(missingInOrder(pdf.text(), {"Quillora reading for", name, "Date of birth"}), QString());
     for (const QString& font : pdf.fonts())
         QVERIFY2(font.contains(QRegularExpression("\\syes\\s+(yes|no)\\s+yes\\s")), qPrintable(font));
+}
+
+// The language chosen sets the default locale; the paper stays the region's
+// (English is spoken on A4 too).
+void ReadingPdfTest::thePaperIsTheRegionsInEveryLanguage()
+{
+    const auto english = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+    for (const Language::Choice& choice : Language::available()) {
+        Language::install(choice.code);
+        QCOMPARE(ReadingPdf::defaultPaper().id(), regionsPaper());
+    }
 }
 
 void ReadingPdfTest::paperFollowsThePrinterOrTheLocale_data()
