@@ -10,6 +10,12 @@ build="$repo/build"
 build_packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-dejavu-core
                 fonts-dejavu-extra qt6-l10n-tools qt6-translations-l10n gettext)
 
+# The LLVM of this Debian release, for the fuzzer's runtimes and the
+# sanitizers' symbolizer: 14 on Debian 12, 19 on Debian 13.
+llvm_version="$(. /etc/os-release && case "${VERSION_ID:-}" in 12) echo 14 ;; *) echo 19 ;; esac)"
+llvm_packages=(clang "libclang-rt-$llvm_version-dev" "llvm-$llvm_version")
+llvm_symbolizer="/usr/lib/llvm-$llvm_version/bin/llvm-symbolizer"
+
 # Installs those of the given Debian packages that are not installed yet.
 install_missing() {
     local missing=() package
