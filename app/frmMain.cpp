@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <cmath>
 
+#include "app/WindowLifetimes.h"
 #include "knowledge/Presentation.h"
 #include "menus/MainMenus.h"
 #include "report/ReadingFileDialogs.h"
@@ -22,13 +23,13 @@
 #include "ui/Language.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
-#include "ui/TextFit.h"
 #include "ui/Messages.h"
 #include "ui/OpenWebPage.h"
 #include "ui/PageLinks.h"
 #include "ui/ScreenFit.h"
 #include "ui/Shutdown.h"
 #include "ui/Text.h"
+#include "ui/TextFit.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ frmMain::frmMain(QWidget* parent)
     fillLists();
     txtName->setFocus();
     setAcceptDrops(true);
-    connect(Language::Notifier::instance(), &Language::Notifier::changed, this, &frmMain::showInChosenLanguage);
+    WindowLifetimes::followChosenLanguage();
     // A person takes seconds to fill this window in; Calculate then only
     // fills the result window and shows it.
     AfterNextPaint(this, [] { FormInstance<frmAstroTarotResult>::buildAhead(); });
@@ -316,30 +317,11 @@ void frmMain::showReading(const modAstroTarot::Reading& reading)
     result->DisplayReading(reading);
     result->PresentCardSet();
     result->ShowSunSignPage();
-    leadOnFrom(result);
+    WindowLifetimes::leadOnFrom(result);
     ShowCentred(result, this);
 
     m_handingOver = true;
     close();
-}
-
-// Back leads from the result window to a fresh input window (this one is gone
-// by then), and a language chosen there shows the same reading, page and card
-// at once in a fresh result window built in that language.
-void frmMain::leadOnFrom(frmAstroTarotResult* result)
-{
-    connect(result, &frmAstroTarotResult::backRequested, result,
-            [result] { ShowCentred(FormInstance<frmMain>::get(), result); });
-    connect(Language::Notifier::instance(), &Language::Notifier::changed, result, [result] {
-        const frmAstroTarotResult::Place place = result->place();
-        result->closeForHandOver();
-        frmAstroTarotResult* fresh = FormInstance<frmAstroTarotResult>::get();
-        fresh->DisplayReading(result->reading());
-        fresh->PresentCardSet();
-        fresh->showPlace(place);
-        leadOnFrom(fresh);
-        ShowCentred(fresh, result);
-    });
 }
 
 void frmMain::cmdOpen_Click()
@@ -368,11 +350,8 @@ void frmMain::showSavedReading(const modHelp::SavedReading& reading)
     cmdCalculate_Click();
 }
 
-// A fresh window, built in the language just chosen, takes this one's place
-// with everything the person has entered and the same link in front.
 void frmMain::showInChosenLanguage()
 {
-    FormInstance<frmAstroTarotResult>::dropBuiltAhead();
     m_handingOver = true;
     close();
     frmMain* fresh = FormInstance<frmMain>::get();

@@ -6,7 +6,6 @@
 
 #include "knowledge/Presentation.h"
 
-class frmAstroTarotResult;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +31,10 @@ public:
     // drop, as Open opens a chosen one.
     void OpenReadingFile(const QString& path);
 
+    // A fresh window, built in the language just chosen, takes this one's
+    // place with everything the person has entered and the same link in front.
+    void showInChosenLanguage();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Takes one dropped reading file; anything else is refused.
@@ -48,9 +51,7 @@ private:
     void fillLists();
     bool ValidateInput();
     void showReading(const modAstroTarot::Reading& reading);
-    static void leadOnFrom(frmAstroTarotResult* result);
     void showSavedReading(const modHelp::SavedReading& reading);
-    void showInChosenLanguage();
 
     QLineEdit* txtName = nullptr;
     QComboBox* cboMonth = nullptr;

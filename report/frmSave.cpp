@@ -13,8 +13,6 @@
 #include "report/ReportFormat.h"
 #include "report/ReportPrinter.h"
 #include "ui/Controls.h"
-#include "ui/FormInstance.h"
-#include "ui/Language.h"
 #include "ui/LinkLabel.h"
 #include "ui/Look.h"
 #include "ui/OpenWebPage.h"
@@ -31,12 +29,6 @@ frmSave::frmSave(QWidget* parent)
     addReportBox();
     addButtons();
     addBrandFrame();
-    // Loaded hidden for the program's life, it gives way to one built in a
-    // language chosen meanwhile.
-    connect(Language::Notifier::instance(), &Language::Notifier::changed, this, [this] {
-        FormInstance<frmSave>::unload(this);
-        deleteLater();
-    });
 }
 
 void frmSave::addLinks()
