@@ -91,16 +91,16 @@ std::optional<std::string_view> CardTabCaption(std::int16_t cardSetChoice)
     return CardTabCaptions[cardSetChoice];
 }
 
-std::string DateOfBirthText(const ReadingInput& input)
+ShownString DateOfBirthText(const ReadingInput& input)
 {
     const auto month = std::ranges::find(MonthName, input.BirthMonth);
     // A month name that names no month is shown as it is.
-    const std::string monthInADate = month == MonthName.end()
-        ? input.BirthMonth
+    const ShownString monthInADate = month == MonthName.end()
+        ? ShownString(input.BirthMonth)
         : ShownDateText(MonthsInADate[std::size_t(month - MonthName.begin())]);
     const char* pattern = input.BirthDay == 1 ? FirstOfMonthPattern : DateOfBirthPattern;
-    return WithArguments(ShownDateText(pattern),
-                         {monthInADate, std::to_string(input.BirthDay), std::to_string(input.BirthYear)});
+    return WithArguments(ShownDateText(pattern), {monthInADate, ShownString(std::to_string(input.BirthDay)),
+                                                  ShownString(std::to_string(input.BirthYear))});
 }
 
 std::optional<ElementPage> ElementPageOf(const Reading& reading)

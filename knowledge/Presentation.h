@@ -102,19 +102,19 @@ inline constexpr std::size_t PositiveTraitsRow = ProfileValueRows;
 inline constexpr std::size_t NegativeTraitsRow = ProfileValueRows + 1;
 
 // "March 5, 1990"
-std::string DateOfBirthText(const ReadingInput& input);
+ShownString DateOfBirthText(const ReadingInput& input);
 
 // The element page's captions, as its labels show them.
 struct ElementPage {
     int row; // its picture is at position row + 1 of the element list
-    std::string name, suit, keywords, direction, season, elementDescription, suitDescription;
+    ShownString name, suit, keywords, direction, season, elementDescription, suitDescription;
 };
 std::optional<ElementPage> ElementPageOf(const Reading& reading);
 
 // The planet page's captions, as its labels show them.
 struct PlanetPage {
     int row; // its picture is at position row + 1 of the planet list
-    std::string name, keywords, description;
+    ShownString name, keywords, description;
 };
 std::optional<PlanetPage> PlanetPageOf(const Reading& reading);
 

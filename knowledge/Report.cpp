@@ -21,15 +21,15 @@ constexpr std::string_view LineBreak = "\r\n";
 class ReportWriter {
 public:
     explicit ReportWriter(std::string_view homePageAddress)
-        : m_footer(ReportFooter(homePageAddress))
+        : m_footer(ReportFooter(homePageAddress).utf8())
     {}
 
-    void section(const std::string& caption) { add(SectionHeadingStyle, caption + std::string(LineBreak)); }
+    void section(const ShownString& caption) { add(SectionHeadingStyle, caption.utf8() + std::string(LineBreak)); }
 
-    void field(std::string_view heading, std::string_view value)
+    void field(const ShownString& heading, const ShownString& value)
     {
-        add(FieldHeadingStyle, std::string(heading));
-        add(BodyStyle, std::string(value) + std::string(LineBreak));
+        add(FieldHeadingStyle, heading.utf8());
+        add(BodyStyle, value.utf8() + std::string(LineBreak));
         add(BodyStyle, m_footer + std::string(LineBreak) + std::string(LineBreak));
     }
 
@@ -84,9 +84,9 @@ std::array<ReportSection, 4> ReportSections(const ReportSource& source)
     }};
 }
 
-std::string ReportFooter(std::string_view homePageAddress)
+ShownString ReportFooter(std::string_view homePageAddress)
 {
-    return WithArguments(ShownText(FooterPattern), {std::string(homePageAddress)});
+    return WithArguments(ShownText(FooterPattern), {ShownString(std::string(homePageAddress))});
 }
 
 std::vector<ReportRun> ComposeReport(const ReportSource& source)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Marks a text for the translators' template, which the build's lupdate reads
 // as it reads Qt's QT_TR_NOOP; the text stays the English. Its context is the
@@ -28,6 +29,28 @@ inline constexpr const char* CaptionContext = "modAstroTarot";
 inline constexpr const char* ContentContext = "modAstroTarot::data";
 inline constexpr const char* DateContext = "modAstroTarot::date";
 
+// A text as the person reads it, in the language spoken: what the functions
+// below give. The English the tables are joined by (sign and month names,
+// the tables' values) are plain strings and string views; a shown text is of
+// this type, so that showing a key untranslated, or looking a key up by a
+// text as shown, does not compile.
+class ShownString {
+public:
+    ShownString() = default;
+    explicit ShownString(std::string text)
+        : m_text(std::move(text))
+    {}
+
+    // UTF-8.
+    const std::string& utf8() const { return m_text; }
+    bool empty() const { return m_text.empty(); }
+
+    friend bool operator==(const ShownString&, const ShownString&) = default;
+
+private:
+    std::string m_text;
+};
+
 // The text to show for an English text of a context.
 using Translator = std::string (*)(const char* context, const std::string& english);
 
@@ -35,20 +58,20 @@ using Translator = std::string (*)(const char* context, const std::string& engli
 void SetTranslator(Translator translator);
 
 // A caption, a sign's or a month's name, as it is shown.
-std::string ShownText(std::string_view english);
+ShownString ShownText(std::string_view english);
 
 // A value of the tables (a profile's, a card's, an element's, a planet's), as
 // it is shown.
-std::string ShownContent(std::string_view english);
+ShownString ShownContent(std::string_view english);
 
 // A text of the date of birth (its patterns, a month's name in a date), as it
 // is shown.
-std::string ShownDateText(std::string_view english);
+ShownString ShownDateText(std::string_view english);
 
 // A shown pattern with %1, %2 ... replaced by the arguments, each once, in one
 // pass: an argument that itself holds a "%2" stays as it is. Sentences are
 // patterns, not glued fragments, so that a language can put the words around
 // them in its own order.
-std::string WithArguments(std::string_view pattern, std::initializer_list<std::string> arguments);
+ShownString WithArguments(const ShownString& pattern, std::initializer_list<ShownString> arguments);
 
 } // namespace modAstroTarot

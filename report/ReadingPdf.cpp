@@ -284,7 +284,7 @@ private:
         const QTextCharFormat valueFormat = ReportTextFormat(BodyStyle);
         for (const ReportField& field : section.fields) {
             const QString heading = toQString(field.heading);
-            const QString content = heading + lineText(field.value);
+            const QString content = heading + lineText(field.value.utf8());
             addParagraph(text(content, pageFont(10),
                               {{0, int(heading.size()), headingFormat},
                                {int(heading.size()), int(content.size() - heading.size()), valueFormat}}),

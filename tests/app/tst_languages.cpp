@@ -198,7 +198,7 @@ void LanguagesTest::theResultWindowFollowsAChosenLanguage()
     QCOMPARE(french->reading().input.CardSetChoice, reading.input.CardSetChoice);
     QCOMPARE(child<QTabBar>(french, "TS")->currentIndex(), 1);
     QCOMPARE(child<QLabel>(french, "lblCardName")->text(),
-             QString::fromStdString(modAstroTarot::ShownContent(card->Name)));
+             QString::fromStdString(modAstroTarot::ShownContent(card->Name).utf8()));
     QCOMPARE(child<QLabel>(french, "lblSunSign")->text(), QStringLiteral("Poissons"));
     QCOMPARE(child<QPushButton>(french, "cmdBack")->text(), QStringLiteral("&Retour"));
     QCOMPARE(french->menuBar()->actions().first()->text(), QStringLiteral("&Fichier"));

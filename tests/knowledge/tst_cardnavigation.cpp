@@ -95,8 +95,8 @@ void CardNavigationTest::minorOnlyNeverMoves()
 
 void CardNavigationTest::dateOfBirthText()
 {
-    QCOMPARE(DateOfBirthText({1990, "March", 5, MajorOnly}), std::string("March 5, 1990"));
-    QCOMPARE(DateOfBirthText({2050, "December", 31, MajorOnly}), std::string("December 31, 2050"));
+    QCOMPARE(DateOfBirthText({1990, "March", 5, MajorOnly}).utf8(), std::string("March 5, 1990"));
+    QCOMPARE(DateOfBirthText({2050, "December", 31, MajorOnly}).utf8(), std::string("December 31, 2050"));
 }
 
 QTEST_APPLESS_MAIN(CardNavigationTest)

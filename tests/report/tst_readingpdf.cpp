@@ -107,7 +107,7 @@ QStringList sectionCaptions(const Reading& reading)
 {
     QStringList captions;
     for (const ReportSection& section : ReportSections(ReportSourceOf(reading, {})))
-        captions.append(QString::fromStdString(section.caption));
+        captions.append(QString::fromStdString(section.caption.utf8()));
     return captions;
 }
 
