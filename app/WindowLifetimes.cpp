@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "report/frmSave.h"
 #include "result/frmAstroTarotResult.h"
+#include "ui/CaptionLabel.h"
 #include "ui/FormInstance.h"
 #include "ui/Language.h"
 #include "ui/ScreenFit.h"
@@ -28,6 +29,7 @@ void showInChosenLanguage(frmAstroTarotResult* result)
 void showOpenWindowsInChosenLanguage()
 {
     FormInstance<frmAstroTarotResult>::dropBuiltAhead();
+    CaptionLabel::clearLayoutCache();
     if (frmSave* report = FormInstance<frmSave>::ifLoaded()) {
         FormInstance<frmSave>::unload(report);
         report->deleteLater();

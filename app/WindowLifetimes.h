@@ -12,6 +12,8 @@
 //                        builds it again in the language
 //   frmAbout             nothing: it is modal, and the language is chosen on
 //                        the main windows' menus
+//
+// What laying out the last language's captions worked out goes with it.
 #pragma once
 
 class frmAstroTarotResult;

@@ -19,6 +19,29 @@ CaptionLabel::CaptionLabel(const QString& objectName, const QString& caption, QW
     setCaption(caption);
 }
 
+// What laying out captions has worked out, kept by each text, font and box:
+// the same captions come back in every new window. One owner, so that a
+// language chosen can let the last one's go.
+struct CaptionLabel::LayoutCache {
+    QHash<LayoutKey, QSize> sizes;      // a caption's size at its font
+    QHash<LayoutKey, qreal> fittedSizes; // the point size a caption fits its box at
+    QHash<LayoutKey, int> widestWords;  // a caption's widest word
+    QHash<LayoutKey, QSize> hints;      // a caption's size hint
+    QHash<LayoutKey, int> heights;      // a caption's height at a width
+};
+
+CaptionLabel::LayoutCache& CaptionLabel::layoutCache()
+{
+    // Kept until the process ends, never destroyed after the application object.
+    static auto* const cache = new LayoutCache;
+    return *cache;
+}
+
+void CaptionLabel::clearLayoutCache()
+{
+    layoutCache() = {};
+}
+
 void CaptionLabel::setCaption(const QString& caption)
 {
     m_caption = caption;
@@ -95,16 +118,15 @@ CaptionLabel::LayoutKey CaptionLabel::layoutKey(const QFont& font, QSize box) co
 void CaptionLabel::sizeToText()
 {
     // Measuring a caption lays it out, and the same captions in the same
-    // fonts come back with every new window: measure each once a process.
-    // Kept until the process ends, never destroyed after the application object.
-    static auto* const sizes = new QHash<LayoutKey, QSize>;
+    // fonts come back with every new window: measure each once.
+    QHash<LayoutKey, QSize>& sizes = layoutCache().sizes;
     const LayoutKey key = layoutKey(font(), QSize());
-    if (const auto known = sizes->constFind(key); known != sizes->constEnd()) {
+    if (const auto known = sizes.constFind(key); known != sizes.constEnd()) {
         resize(*known);
         return;
     }
     adjustSize();
-    sizes->insert(key, size());
+    sizes.insert(key, size());
 }
 
 void CaptionLabel::fitFontToBox()
@@ -114,9 +136,9 @@ void CaptionLabel::fitFontToBox()
     // Everything the fit depends on. Each step down lays the whole text out
     // again, and the same texts come back in the same boxes with every new
     // window and every reading of a sign shown before: fit each once.
-    static auto* const fittedSizes = new QHash<LayoutKey, qreal>;
+    QHash<LayoutKey, qreal>& fittedSizes = layoutCache().fittedSizes;
     const LayoutKey key = layoutKey(fitted, size());
-    if (const auto known = fittedSizes->constFind(key); known != fittedSizes->constEnd()) {
+    if (const auto known = fittedSizes.constFind(key); known != fittedSizes.constEnd()) {
         fitted.setPointSizeF(*known);
         setFont(fitted);
         return;
@@ -126,7 +148,7 @@ void CaptionLabel::fitFontToBox()
         setFont(font);
         return wrappedTextFits();
     });
-    fittedSizes->insert(key, fitted.pointSizeF());
+    fittedSizes.insert(key, fitted.pointSizeF());
 }
 
 // The design first, then, only when the caption does not fit it, the room.
@@ -176,19 +198,19 @@ bool CaptionLabel::wrappedTextFits() const
     return heightForWidth(width()) <= height() && widestWord() <= contentsRect().width();
 }
 
-// Measured once a process for each text and font, as the sizes below are.
+// Measured once for each text and font, as the sizes below are.
 int CaptionLabel::widestWord() const
 {
-    static auto* const widths = new QHash<LayoutKey, int>;
+    QHash<LayoutKey, int>& widths = layoutCache().widestWords;
     const LayoutKey key = layoutKey(font(), QSize());
-    if (const auto known = widths->constFind(key); known != widths->constEnd())
+    if (const auto known = widths.constFind(key); known != widths.constEnd())
         return *known;
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QFontMetrics metrics = fontMetrics();
     int widest = 0;
     for (const QString& word : text().split(space, Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
-    widths->insert(key, widest);
+    widths.insert(key, widest);
     return widest;
 }
 
@@ -203,26 +225,24 @@ bool CaptionLabel::fitsItsBox() const
 }
 
 // Measuring a caption lays it out, and every new window checks the same
-// captions in the same fonts against the same boxes: measure each once a
-// process. Kept until the process ends, never destroyed after the
-// application object.
+// captions in the same fonts against the same boxes: measure each once.
 QSize CaptionLabel::measuredSizeHint() const
 {
-    static auto* const hints = new QHash<LayoutKey, QSize>;
+    QHash<LayoutKey, QSize>& hints = layoutCache().hints;
     const LayoutKey key = layoutKey(font(), QSize());
-    auto known = hints->constFind(key);
-    if (known == hints->constEnd())
-        known = hints->insert(key, sizeHint());
+    auto known = hints.constFind(key);
+    if (known == hints.constEnd())
+        known = hints.insert(key, sizeHint());
     return *known;
 }
 
 int CaptionLabel::measuredHeightForWidth(int width) const
 {
-    static auto* const heights = new QHash<LayoutKey, int>;
+    QHash<LayoutKey, int>& heights = layoutCache().heights;
     const LayoutKey key = layoutKey(font(), QSize(width, 0));
-    auto known = heights->constFind(key);
-    if (known == heights->constEnd())
-        known = heights->insert(key, heightForWidth(width));
+    auto known = heights.constFind(key);
+    if (known == heights.constEnd())
+        known = heights.insert(key, heightForWidth(width));
     return *known;
 }
 

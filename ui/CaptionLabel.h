@@ -1,5 +1,11 @@
 // A label that keeps its caption as stored and shows it as a person reads it:
 // a stored "&&" is one shown "&", and a CR LF is a line break.
+//
+// A caption that does not fit as designed is fitted by the rule of
+// ui/TextFit.h. Set a label up in this order: its caption, font and design box
+// (AddLabel does all three), then how it sizes itself (setSizing), then the
+// room it may take (setRoom), which keeps the box it has then as its design.
+// A caption or font set later is fitted again against that design.
 #pragma once
 
 #include <QHash>
@@ -38,6 +44,10 @@ public:
     // How a stored caption reads on screen.
     static QString shownText(const QString& caption);
 
+    // Lets go of what laying out the captions has worked out so far, as when
+    // the captions are in a language no longer spoken.
+    static void clearLayoutCache();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -59,6 +69,9 @@ protected:
     LayoutKey layoutKey(const QFont& font, QSize box) const;
 
 private:
+    struct LayoutCache;
+    static LayoutCache& layoutCache();
+
     void applySizing();
     void sizeToText();
     void fitFontToBox();
