@@ -89,6 +89,8 @@ private slots:
     void picturesAreLetteredInTheLanguageSpoken();
     void everyLanguageHasItsLetters_data();
     void everyLanguageHasItsLetters();
+    void capitalsAreTheLanguages_data();
+    void capitalsAreTheLanguages();
 };
 
 void ImageListsTest::keysFollowTheTables_data()
@@ -412,6 +414,35 @@ void ImageListsTest::everyLanguageHasItsLetters()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     QVERIFY(!Lettering::hasGlyphsFor(QStringLiteral("\u4e2d")));
+}
+
+void ImageListsTest::capitalsAreTheLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QChar>("small");
+    QTest::addColumn<QChar>("capital");
+    QTest::newRow("English i") << "en" << QChar(u'i') << QChar(u'I');
+    QTest::newRow("Turkish dotted i") << "tr" << QChar(u'i') << QChar(u'\u0130');
+    QTest::newRow("Turkish dotless i") << "tr" << QChar(u'\u0131') << QChar(u'I');
+}
+
+// An emblem names its sign in capitals as the language spoken writes them.
+void ImageListsTest::capitalsAreTheLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QChar, small);
+    QFETCH(QChar, capital);
+
+    Language::install(language);
+    const auto english = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+    const auto emblemNamed = [](QChar name) {
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        Lettering::draw(painter, QStringLiteral("signs/libra.svg"), image.rect(), QString(name));
+        return image;
+    };
+    QCOMPARE(emblemNamed(small), emblemNamed(capital));
 }
 
 QTEST_MAIN(ImageListsTest)
