@@ -18,8 +18,10 @@ struct Words {
 };
 
 // The words of a picture by its file below :/assets/ ("major/02-lovers.svg");
-// nothing for a picture without lettering (the icon).
-Words of(const QString& file);
+// nothing for a picture without lettering (the icon). Some pictures carry the
+// name the reading gives what they show, which their caller hands in as it
+// is shown: an emblem's sign, an ace's element (assets/lettering.csv).
+Words of(const QString& file, const QString& name = {});
 
 // True when the lettering's face has a glyph for every letter of a text: a
 // letter it lacks would be drawn as an empty box.
@@ -30,7 +32,7 @@ bool hasGlyphsFor(const QString& text);
 void readFace();
 
 // Letters a picture drawn into `target` (in the painter's coordinates): the
-// picture's own size is scaled to the target, as its art is.
-void draw(QPainter& painter, const QString& file, const QRectF& target);
+// picture's own size is scaled to the target, as its art is. `name` as of().
+void draw(QPainter& painter, const QString& file, const QRectF& target, const QString& name = {});
 
 } // namespace Lettering

@@ -20,6 +20,8 @@
 #include "assets/Lettering.h"
 #include "assets/PictureList.h"
 #include "knowledge/Report.h"
+#include "knowledge/ShownText.h"
+#include "knowledge/modAstroTarot.h"
 #include "report/PageFlow.h"
 #include "report/PdfMetadata.h"
 #include "report/ReportFormat.h"
@@ -112,26 +114,21 @@ QRectF drawArt(QPainter& painter, const QString& file, const QRectF& box)
 }
 #endif
 
-// The art, then its words as outlines in the reading's language.
-void drawPicture(QPainter& painter, const QString& file, const QRectF& box)
-{
-    Lettering::draw(painter, file, drawArt(painter, file, box));
-}
-
 // The pictures of one section; a lone picture stands beside the texts, a row
 // of named cards above them.
 struct Figure {
     struct Picture {
         QString file; // below :/assets/
         QString caption;
+        QString name; // the sign or element its lettering names, as the reading shows it
     };
     QSizeF pictureSize; // in millimetres
     std::vector<Picture> pictures;
 
-    void add(const PictureList& list, int position, const QString& caption = {})
+    void add(const PictureList& list, int position, const QString& caption = {}, const QString& name = {})
     {
         if (const QString file = list.file(position); !file.isEmpty())
-            pictures.push_back({file, caption});
+            pictures.push_back({file, caption, name});
     }
     bool standsBeside() const { return pictures.size() == 1 && pictures.front().caption.isEmpty(); }
 };
@@ -141,14 +138,15 @@ std::array<Figure, 4> figuresOf(const Reading& reading)
     using PictureManifest::Set;
     Figure emblem{sizeMm(Set::SunSign, 36), {}};
     const PictureList signs(Set::SunSign);
-    emblem.add(signs, signs.position(toQString(reading.SunSign)));
+    emblem.add(signs, signs.position(toQString(reading.SunSign)), {}, toQString(ShownText(reading.SunSign)));
     Figure cards{sizeMm(Set::Major, 30), {}};
     for (const CardFace& card : ReadingCards(reading))
         cards.add(PictureList(card.deck == Deck::Major ? Set::Major : Set::Minor), card.row + 1,
                   toQString(ShownContent(card.Name)));
     Figure element{sizeMm(Set::Element, 30), {}};
     if (reading.elementRow)
-        element.add(PictureList(Set::Element), *reading.elementRow + 1);
+        element.add(PictureList(Set::Element), *reading.elementRow + 1, {},
+                    toQString(ShownContent(ElementTable[std::size_t(*reading.elementRow)].Element)));
     Figure planet{sizeMm(Set::Planet, 30), {}};
     if (reading.planetRow)
         planet.add(PictureList(Set::Planet), *reading.planetRow + 1);
@@ -308,7 +306,7 @@ private:
         size = size.scaled(std::min(size.width(), (m_width - (count - 1) * gap) / count), size.height(),
                            Qt::KeepAspectRatio);
         if (figure.standsBeside()) {
-            addPictureAt(figure.pictures.front().file, QRectF(QPointF(m_width - size.width(), opening.y), size));
+            addPictureAt(figure.pictures.front(), QRectF(QPointF(m_width - size.width(), opening.y), size));
             // Lines start clear of the picture's foot, not touching it.
             opening.besideBottom = opening.y + size.height() + mm(1.5);
             opening.besideWidth = m_width - size.width() - gap;
@@ -318,7 +316,7 @@ private:
         qreal below = opening.y;
         const QColor ink = ReportColor(BodyStyle.color);
         for (const Figure::Picture& picture : figure.pictures) {
-            addPictureAt(picture.file, QRectF(QPointF(x, opening.y), size));
+            addPictureAt(picture, QRectF(QPointF(x, opening.y), size));
             below = std::max(below,
                              setLines(text(picture.caption, pageFont(9, Look::Bold), ink, Qt::AlignHCenter),
                                       size.width(), opening.slab, QPointF(x, opening.y + size.height() + mm(2))));
@@ -327,10 +325,12 @@ private:
         opening.y = below + mm(3);
     }
 
-    void addPictureAt(const QString& file, const QRectF& box)
+    // The art, then its words as outlines in the reading's language.
+    void addPictureAt(const Figure::Picture& picture, const QRectF& box)
     {
-        m_opening->add(box.topLeft(), [file, size = box.size()](QPainter& painter, QPointF at) {
-            drawPicture(painter, file, QRectF(at, size));
+        m_opening->add(box.topLeft(), [picture, size = box.size()](QPainter& painter, QPointF at) {
+            const QRectF area = drawArt(painter, picture.file, QRectF(at, size));
+            Lettering::draw(painter, picture.file, area, picture.name);
         });
     }
 

@@ -8,6 +8,7 @@
 
 #include "assets/Lettering.h"
 #include "assets/PictureRaster.h"
+#include "result/PictureNames.h"
 #include "ui/Language.h"
 #include "ui/Text.h"
 
@@ -50,7 +51,7 @@ QImage drawnFromSource(const QString& file, QSize pixels, qreal devicePixelRatio
 }
 #endif
 
-QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
+QPixmap render(const QString& file, const QString& name, QSize size, qreal devicePixelRatio)
 {
     const QSize pixels = size * devicePixelRatio;
     QImage image = drawnAhead(file, pixels, devicePixelRatio);
@@ -60,7 +61,7 @@ QPixmap render(const QString& file, QSize size, qreal devicePixelRatio)
         return {};
     {
         QPainter painter(&image);
-        Lettering::draw(painter, file, QRectF(QPointF(), QSizeF(pixels)));
+        Lettering::draw(painter, file, QRectF(QPointF(), QSizeF(pixels)), name);
     }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -97,7 +98,7 @@ QPixmap ImageList::picture(int position, qreal devicePixelRatio) const
                                  .arg(Language::current());
     auto cached = rendered->constFind(cacheKey);
     if (cached == rendered->constEnd()) {
-        const QPixmap pixmap = render(source, m_size, devicePixelRatio);
+        const QPixmap pixmap = render(source, LetteredName(m_pictures, key(position)), m_size, devicePixelRatio);
         if (pixmap.isNull())
             qCWarning(lcPictures) << "cannot draw the picture" << key(position) << "of" << objectName() << "from"
                                   << QStringLiteral(":/assets/") + source;

@@ -48,7 +48,7 @@ QString PictureName(ImageList::Pictures list, const QString& key)
     case ImageList::Pictures::Minor:
         return tarotCard(key.toStdString());
     case ImageList::Pictures::SunSign:
-        return Texts::tr("%1, sun sign emblem").arg(toQString(modAstroTarot::ShownText(key.toStdString())));
+        return Texts::tr("%1, sun sign emblem").arg(LetteredName(list, key));
     case ImageList::Pictures::Element:
         return elementAce(key);
     case ImageList::Pictures::Planet:
@@ -57,4 +57,16 @@ QString PictureName(ImageList::Pictures list, const QString& key)
         break;
     }
     return {};
+}
+
+QString LetteredName(ImageList::Pictures list, const QString& key)
+{
+    switch (list) {
+    case ImageList::Pictures::SunSign:
+        return toQString(modAstroTarot::ShownText(key.toStdString()));
+    case ImageList::Pictures::Element:
+        return toQString(modAstroTarot::ShownContent(key.toStdString()));
+    default:
+        return {};
+    }
 }

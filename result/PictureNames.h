@@ -10,3 +10,8 @@
 // The name of the picture with `key` in a list; empty for a key the list's
 // pictures do not show.
 QString PictureName(ImageList::Pictures list, const QString& key);
+
+// The name the reading gives what a picture shows, as its lettering carries
+// it: a sign's on its emblem, an element's in its ace's header; empty for the
+// other pictures, whose words are their own.
+QString LetteredName(ImageList::Pictures list, const QString& key);

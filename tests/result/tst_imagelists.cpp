@@ -4,10 +4,13 @@
 #include <QtTest>
 
 #include "assets/Lettering.h"
+#include "assets/PictureList.h"
 #include "assets/PictureManifest.h"
 #include "assets/PictureRaster.h"
+#include "knowledge/ShownText.h"
 #include "knowledge/modAstroTarot.h"
 #include "result/ImageList.h"
+#include "result/PictureNames.h"
 #include "ui/Language.h"
 
 using namespace modAstroTarot;
@@ -43,12 +46,26 @@ QImage lettered(QImage art, const QString& file)
     return art;
 }
 
+// The words of a picture as the image lists letter it.
+Lettering::Words wordsOf(const PictureManifest::Picture& picture)
+{
+    return Lettering::of(QString::fromLatin1(picture.file),
+                         LetteredName(picture.set, QString::fromLatin1(picture.key)));
+}
+
 } // namespace
 
 class ImageListsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The knowledge's words through the catalogs, as the program hands them over.
+    void initTestCase()
+    {
+        SetTranslator([](const char* context, const std::string& english) {
+            return QCoreApplication::translate(context, english.c_str()).toStdString();
+        });
+    }
     void init() { QTest::failOnWarning(QRegularExpression(".*")); }
 
     void keysFollowTheTables_data();
@@ -68,9 +85,12 @@ private slots:
     void knownColoursInTheirPlaces_data();
     void knownColoursInTheirPlaces();
     void everyPictureHasItsWords();
+    void picturesAreLetteredInTheLanguageSpoken_data();
     void picturesAreLetteredInTheLanguageSpoken();
     void everyLanguageHasItsLetters_data();
     void everyLanguageHasItsLetters();
+    void capitalsAreTheLanguages_data();
+    void capitalsAreTheLanguages();
 };
 
 void ImageListsTest::keysFollowTheTables_data()
@@ -308,36 +328,65 @@ void ImageListsTest::knownColoursInTheirPlaces()
 }
 
 // The art carries no words: every picture but the icon is lettered by the
-// program, a card with its title, a court card or an ace with its suit too.
+// program, a card with its title, a court card or an ace with its suit too;
+// an emblem and an ace carry the name the reading gives their sign or element.
 void ImageListsTest::everyPictureHasItsWords()
 {
     for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
         const QString file = QString::fromLatin1(picture.file);
-        const Lettering::Words words = Lettering::of(file);
+        const Lettering::Words words = wordsOf(picture);
         QCOMPARE(words.title.isEmpty(), picture.set == PictureManifest::Set::Icon);
         const bool suited = file.startsWith("minor/") || file.startsWith("element/");
         QVERIFY2(words.header.isEmpty() != suited, qPrintable(file));
     }
     QCOMPARE(Lettering::of("major/02-lovers.svg").title, "The Lovers");
     QCOMPARE(Lettering::of("minor/11-knight-of-cups.svg").title, "Knight of\nCups");
-    QCOMPARE(Lettering::of("element/ace-of-wands.svg").header, "Fire");
+    QCOMPARE(Lettering::of("element/ace-of-wands.svg", "Fire").header, "Fire");
+    QCOMPARE(Lettering::of("signs/leo.svg", "Leo").title, "Leo");
+    // A picture whose words are its own takes no name.
+    QCOMPARE(Lettering::of("minor/11-knight-of-cups.svg", "Water").header, "Cups");
+    QCOMPARE(Lettering::of("planet/world.svg", "Saturn").title, "The World");
+}
+
+void ImageListsTest::picturesAreLetteredInTheLanguageSpoken_data()
+{
+    QTest::addColumn<Pictures>("pictures");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QRect>("art");
+    const QRect cardArt(0, 30, 142, 170);
+    QTest::newRow("card's own words") << Pictures::Major << "Lovers"
+                                      << "Die Liebenden" << QString() << cardArt;
+    // The names of signs and elements are the reading's own.
+    QTest::newRow("element's name") << Pictures::Element << "Fire" << QString::fromUtf8("Ass der\nSt\u00e4be")
+                                    << "Feuer" << cardArt;
+    QTest::newRow("sign's name") << Pictures::SunSign << "Gemini"
+                                 << "Zwillinge" << QString() << QRect(0, 0, 200, 145);
 }
 
 // A picture shown in another language is lettered in it, and the English one
 // is not taken for it.
 void ImageListsTest::picturesAreLetteredInTheLanguageSpoken()
 {
-    const ImageList list(Pictures::Major, nullptr);
-    const int lovers = list.position("Lovers");
-    const QImage english = list.picture(lovers).toImage();
+    QFETCH(Pictures, pictures);
+    QFETCH(QString, key);
+    QFETCH(QString, title);
+    QFETCH(QString, header);
+    QFETCH(QRect, art);
+
+    const ImageList list(pictures, nullptr);
+    const int position = list.position(key);
+    const QImage english = list.picture(position).toImage();
     Language::install("de");
     const auto backToEnglish = qScopeGuard([] { Language::install("en"); });
-    QCOMPARE(Lettering::of("major/02-lovers.svg").title, "Die Liebenden");
-    const QImage german = list.picture(lovers).toImage();
+    const Lettering::Words words = Lettering::of(PictureList(pictures).file(position), LetteredName(pictures, key));
+    QCOMPARE(words.title, title);
+    QCOMPARE(words.header, header);
+    const QImage german = list.picture(position).toImage();
     QCOMPARE(german.size(), english.size());
     QVERIFY(german != english);
-    // Only the title band differs: the art is the same.
-    const QRect art(0, 30, english.width(), english.height() * 200 / 250 - 30);
+    // Only the words differ: the art is the same.
     QCOMPARE(german.copy(art), english.copy(art));
 }
 
@@ -358,13 +407,42 @@ void ImageListsTest::everyLanguageHasItsLetters()
     const QLocale locale;
     QStringList missing;
     for (const PictureManifest::Picture& picture : PictureManifest::Pictures) {
-        const Lettering::Words words = Lettering::of(QString::fromLatin1(picture.file));
+        const Lettering::Words words = wordsOf(picture);
         for (const QString& text : {words.title, locale.toUpper(words.title), locale.toUpper(words.header)})
             if (!Lettering::hasGlyphsFor(text))
                 missing << text;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     QVERIFY(!Lettering::hasGlyphsFor(QStringLiteral("\u4e2d")));
+}
+
+void ImageListsTest::capitalsAreTheLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QChar>("small");
+    QTest::addColumn<QChar>("capital");
+    QTest::newRow("English i") << "en" << QChar(u'i') << QChar(u'I');
+    QTest::newRow("Turkish dotted i") << "tr" << QChar(u'i') << QChar(u'\u0130');
+    QTest::newRow("Turkish dotless i") << "tr" << QChar(u'\u0131') << QChar(u'I');
+}
+
+// An emblem names its sign in capitals as the language spoken writes them.
+void ImageListsTest::capitalsAreTheLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QChar, small);
+    QFETCH(QChar, capital);
+
+    Language::install(language);
+    const auto english = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+    const auto emblemNamed = [](QChar name) {
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        Lettering::draw(painter, QStringLiteral("signs/libra.svg"), image.rect(), QString(name));
+        return image;
+    };
+    QCOMPARE(emblemNamed(small), emblemNamed(capital));
 }
 
 QTEST_MAIN(ImageListsTest)

@@ -1,5 +1,5 @@
 """The frame every card shares, and the marks in its header strip."""
-from .catalog import picture_size
+from .catalog import lettering_line, picture_size
 from .figures import emblem
 from .lettering import TITLE, glyph
 from .palette import GOLD, GOLD_D, INDIGO, INK, PARCH, PARCH2
@@ -10,7 +10,9 @@ from .shapes import circle, group, polygon, rectangle, svg_document
 # out for 142 x 250.
 CW, CH = picture_size("imgMajor")
 AX0, AX1, AY0, AY1 = 8, 134, 25, 204   # picture window
-MX = (AX0 + AX1) / 2
+# The header strip's line, where the program letters a court card's or an ace's suit and
+# a trump carries its numeral.
+HEADER = lettering_line("imgMajor", "header")
 
 
 def card(numeral, band, art, defs=(), header_marks=None, diamonds=True):
@@ -23,7 +25,8 @@ def card(numeral, band, art, defs=(), header_marks=None, diamonds=True):
          rectangle(3.5, 3.5, CW - 7, CH - 7, "none", GOLD, 0.8, rx=5.5),
          rectangle(AX0, 8, AX1 - AX0, 14, PARCH2, GOLD_D, 0.8, rx=2)]
     if numeral:
-        o.append(TITLE.centred(numeral, MX, 18.8, 10.5, INK, max_w=90, track=1.2))
+        o.append(TITLE.centred(numeral, HEADER.centre, HEADER.baseline, HEADER.size, HEADER.colour,
+                               max_w=HEADER.width, track=HEADER.track))
     if diamonds:
         for x in (AX0 + 8, AX1 - 8):
             o.append(polygon([(x - 4, 15), (x, 11.5), (x + 4, 15), (x, 18.5)], GOLD, INK, 0.6))
