@@ -10,6 +10,7 @@
 #include "support/FileDialogAnswers.h"
 #include "support/ReadingDriver.h"
 #include "support/ReadingFiles.h"
+#include "support/StaleLock.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -154,6 +155,7 @@ void GivenReadingTest::fileAtStart()
     }
 
     FileDialogAnswers answers(QMessageBox::No); // to the reminder
+    QVERIFY2(lockComesFree(), StaleLock);
     SingleInstance instance;
     QVERIFY(StartQuillora(instance, path));
 

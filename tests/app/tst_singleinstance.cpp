@@ -12,11 +12,13 @@
 #include "support/ReadingDriver.h"
 #include "support/ReadingFiles.h"
 #include "support/ScratchFolders.h"
+#include "support/StaleLock.h"
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void secondCopyIsRefusedAndFirstKeepsRunning_data();
     void secondCopyIsRefusedAndFirstKeepsRunning();
     void killedCopyDoesNotBlockTheNextStart();
@@ -34,13 +36,15 @@ private:
     bool startFirstCopy(QProcess& process);
 };
 
+// Each case starts with the lock free: one an earlier case's killed copy left
+// behind would pass for a copy this case started.
+void SingleInstanceTest::init()
+{
+    QVERIFY2(lockComesFree(), StaleLock);
+}
+
 bool SingleInstanceTest::startFirstCopy(QProcess& process)
 {
-    // A lock an earlier, killed copy left behind would pass for this one's.
-    // Windows lets go of a killed program's files a moment after it reports
-    // the program ended: the lock is cleared once it can be taken.
-    if (!QTest::qWaitFor([] { return SingleInstance().tryLock(); }, 10000))
-        return false;
     process.setProgram(QStringLiteral(QUILLORA_EXECUTABLE));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start();
@@ -111,8 +115,7 @@ void SingleInstanceTest::killedCopyDoesNotBlockTheNextStart()
     QVERIFY(QFileInfo::exists(SingleInstance::lockPath()));
 
     SingleInstance next;
-    // Windows hands the killed copy's lock file over a moment after the end.
-    QVERIFY(QTest::qWaitFor([&next] { return next.tryLock(); }, 10000));
+    QVERIFY2(lockComesFree(next), StaleLock);
     QVERIFY(!SingleInstance().tryLock());
 }
 

@@ -5,6 +5,9 @@
 //   grab [WINDOW]        the PNG, to stdout
 //   grab --describe PNG  "width height share": the picture's size and the
 //                        share, in per cent, of its commonest colour
+//   grab --pictures DPI PNG...
+//                        how many of a reading's pictures the pages, rendered
+//                        at DPI, show together
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QHash>
@@ -13,6 +16,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
+
+#include "support/PictureFrames.h"
 
 namespace {
 
@@ -34,6 +39,19 @@ int describe(const QString& file)
     return 0;
 }
 
+int countPictures(int dpi, const QStringList& pages)
+{
+    int pictures = 0;
+    for (const QString& file : pages) {
+        const QImage page(file);
+        if (page.isNull())
+            return 1;
+        pictures += picturesOn(page, dpi);
+    }
+    std::printf("%d\n", pictures);
+    return 0;
+}
+
 int grab(WId window)
 {
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(window);
@@ -51,6 +69,12 @@ int main(int argc, char* argv[])
 {
     if (argc == 3 && QByteArray(argv[1]) == "--describe")
         return describe(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 4 && QByteArray(argv[1]) == "--pictures") {
+        QStringList pages;
+        for (int i = 3; i < argc; ++i)
+            pages << QString::fromLocal8Bit(argv[i]);
+        return countPictures(QByteArray(argv[2]).toInt(), pages);
+    }
     QGuiApplication app(argc, argv);
     return grab(argc > 1 ? QByteArray(argv[1]).toULongLong(nullptr, 0) : 0);
 }

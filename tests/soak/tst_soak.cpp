@@ -46,9 +46,11 @@ void settle()
 {
     // A painted input window builds the next result window ahead, as while a
     // person fills it in: a cycle ends with it there, not some cycles with it
-    // and some without.
+    // and some without. One that never gets there would measure another
+    // cycle than the rest.
     if (const frmMain* input = FormInstance<frmMain>::ifLoaded(); input && input->isVisible())
-        QTest::qWaitFor([] { return FormInstance<frmAstroTarotResult>::ifBuiltAhead() != nullptr; });
+        QVERIFY2(QTest::qWaitFor([] { return FormInstance<frmAstroTarotResult>::ifBuiltAhead() != nullptr; }),
+                 "the input window built no result window ahead");
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
