@@ -48,7 +48,7 @@ void settle()
     // person fills it in: a cycle ends with it there, not some cycles with it
     // and some without.
     if (const frmMain* input = FormInstance<frmMain>::ifLoaded(); input && input->isVisible())
-        QTest::qWaitFor([] { return FormInstance<frmAstroTarotResult>::ifBuiltAhead() != nullptr; });
+        QVERIFY(QTest::qWaitFor([] { return FormInstance<frmAstroTarotResult>::ifBuiltAhead() != nullptr; }));
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
