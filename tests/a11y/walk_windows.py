@@ -176,6 +176,13 @@ def application():
     return None
 
 
+def role_of(node):
+    """The node's role by the name this script uses: the AT-SPI of Debian 13
+    calls a push button just "button", Debian 12's "push button"."""
+    name = node.getRoleName()
+    return "push button" if name == "button" else name
+
+
 def children(node):
     return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
@@ -186,7 +193,7 @@ def descendants(node):
         if child is None:
             continue
         yield child
-        if child.getRoleName() != "combo box":
+        if role_of(child) != "combo box":
             yield from descendants(child)
 
 
@@ -204,7 +211,7 @@ def actions(node):
 
 def find(window, role, name):
     for node in descendants(window):
-        if node.getRoleName() == role and node.name == name:
+        if role_of(node) == role and node.name == name:
             return node
     return None
 
@@ -212,7 +219,7 @@ def find(window, role, name):
 def focused(window):
     # Qt marks the selected tab focused as well, wherever the focus is.
     nodes = [n for n in descendants(window) if n.getState().contains(pyatspi.STATE_FOCUSED)]
-    others = [n for n in nodes if n.getRoleName() != "page tab"]
+    others = [n for n in nodes if role_of(n) != "page tab"]
     return (others or nodes or [None])[0]
 
 
@@ -260,11 +267,11 @@ class Desktop:
 
 def check_window(window, state):
     nodes = list(descendants(window))
-    frame_titles = {node.name for node in nodes if node.getRoleName() == "panel" and node.name}
+    frame_titles = {node.name for node in nodes if role_of(node) == "panel" and node.name}
     for role, name in EXPECTED.get(state, []):
-        check(any(n.getRoleName() == role and n.name == name for n in nodes), "%s: %s %r" % (state, role, name))
+        check(any(role_of(n) == role and n.name == name for n in nodes), "%s: %s %r" % (state, role, name))
     for node in nodes:
-        role = node.getRoleName()
+        role = role_of(node)
         if role not in NAMED_ROLES or not showing(node):
             continue
         label = "%s: %s %r" % (state, role, node.name)
@@ -309,10 +316,10 @@ def check_menu_keys(desktop, state):
 def check_focus(window, role, name, after):
     def on_control():
         node = focused(window)
-        return node if node is not None and node.getRoleName() == role and node.name == name else None
+        return node if node is not None and role_of(node) == role and node.name == name else None
     ok = eventually(on_control)
     now = focused(window)
-    elsewhere = "" if ok else " (it is on the %s %r)" % ((now.getRoleName(), now.name) if now else ("nothing", ""))
+    elsewhere = "" if ok else " (it is on the %s %r)" % ((role_of(now), now.name) if now else ("nothing", ""))
     check(ok, "after %s the focus is on the %s %r%s" % (after, role, name, elsewhere))
 
 
@@ -320,7 +327,7 @@ def answer_message(desktop, text, back_to, to_name):
     """Reads a message box as a screen reader would, closes it with Return and
     checks where the focus lands."""
     box = desktop.active_window(("label", text), titled="Quillora")
-    check(box.getRoleName() == "alert" and box.name == "Quillora", "message %r is an alert named Quillora" % text)
+    check(role_of(box) == "alert" and box.name == "Quillora", "message %r is an alert named Quillora" % text)
     check(find(box, "push button", "OK") is not None, "message %r: push button 'OK'" % text)
     desktop.keys("Return")
     owner = desktop.active_window(back_to)
@@ -330,7 +337,7 @@ def answer_message(desktop, text, back_to, to_name):
 
 def focus_of(window):
     node = focused(window)
-    return (node.getRoleName(), node.name) if node is not None else ("nothing", "")
+    return (role_of(node), node.name) if node is not None else ("nothing", "")
 
 
 def tab_to(desktop, window, role, name, key="Tab"):
@@ -348,7 +355,7 @@ def choose_file(desktop, dialog, path):
     """Types the path into a file dialog's name box and accepts it."""
     def name_box():
         node = focused(dialog)
-        return node if node is not None and node.getRoleName() == "text" else None
+        return node if node is not None and role_of(node) == "text" else None
     box = wait_until(name_box, "the file name box")
     # The box's completer opens and closes its list while the path is typed;
     # on a busy machine a key can go astray then, so a wrong name is typed again.
@@ -400,7 +407,7 @@ def enter_the_reading(desktop):
     for name, entry in [("Month of birth", "August"), ("Day of birth", "1"), ("Year of birth", "1990"),
                         (CARD_SETS[1], "Cards only from Major Arcana")]:
         def tells():
-            lists = [n for n in descendants(window) if n.getRoleName() == "combo box" and n.name == name]
+            lists = [n for n in descendants(window) if role_of(n) == "combo box" and n.name == name]
             return len(lists) == 1 and lists[0].description == entry
         check(eventually(tells), "input window: %r tells %r" % (name, entry))
     tab_to(desktop, window, "push button", "Get Astrology Tarot Result")
@@ -420,7 +427,7 @@ def read_the_result(desktop):
     positive.queryAction().doAction(actions(positive).index("Press"))
     opened = wait_until(lambda: find(window, "link", TRAIT_OPEN), "the open positive traits")
     traits = opened.description
-    check(len(traits) > 100 and any(n.getRoleName() == "label" and n.name == traits and showing(n)
+    check(len(traits) > 100 and any(role_of(n) == "label" and n.name == traits and showing(n)
                                     for n in descendants(window)),
           "result window: the open trait view's text is shown and described on its link")
     opened.queryAction().doAction(actions(opened).index("Press"))

@@ -31,8 +31,10 @@ const QString Usage = QStringLiteral("Usage: \\S*quillora(\\.exe)? \\[options\\]
                                      "  -h, --help .*\\n  -v, --version .*\\n(.*\\n)*  FILE .*\\n$");
 
 // No DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM: nothing at all but
-// the sanitizers' settings, in a build that has them. A Windows program has
-// no display server to do without, and needs its PATH to find Qt.
+// a UTF-8 locale, as any session has (Qt 6.8 complains on standard error
+// without one), and the sanitizers' settings, in a build that has them. A
+// Windows program has no display server to do without, and needs its PATH
+// to find Qt.
 QProcessEnvironment withoutDisplay()
 {
     const QProcessEnvironment test = QProcessEnvironment::systemEnvironment();
@@ -40,6 +42,7 @@ QProcessEnvironment withoutDisplay()
     return test;
 #else
     QProcessEnvironment bare;
+    bare.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     for (const QString& name : test.keys()) {
         if (name.endsWith(QLatin1String("SAN_OPTIONS")) || name == QLatin1String("ASAN_SYMBOLIZER_PATH"))
             bare.insert(name, test.value(name));
@@ -122,7 +125,7 @@ void CommandLineTest::helpInTheLanguage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("system");
-    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("opening"); // a pattern
     QTest::addColumn<QString>("helpOption");
     QTest::newRow("the system's German") << QStringList{"--help"} << "de_DE.UTF-8"
                                          << "Aufruf: "
@@ -133,8 +136,9 @@ void CommandLineTest::helpInTheLanguage_data()
     QTest::newRow("European Portuguese reads Brazilian") << QStringList{"--help"} << "pt_PT"
                                                          << "Uso: "
                                                          << "Mostra esta ajuda";
+    // Qt 6.8's French puts a no-break space before the colon, 6.4's a plain one.
     QTest::newRow("the command line beats the system") << QStringList{"--help", "--language", "fr"} << "de"
-                                                       << "Utilisation : "
+                                                       << "Utilisation[ \\x{00a0}]: "
                                                        << "Affiche cette aide";
     QTest::newRow("English asked for") << QStringList{"--language=en", "-h"} << "es"
                                        << "Usage: "
@@ -164,7 +168,7 @@ void CommandLineTest::helpInTheLanguage()
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
     const QString said = printed(program.readAllStandardOutput());
-    QVERIFY2(said.startsWith(opening), qPrintable(said));
+    QVERIFY2(QRegularExpression("^" + opening).match(said).hasMatch(), qPrintable(said));
     QVERIFY2(said.contains(helpOption), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("--language <CODE>")), qPrintable(said));
 }

@@ -34,7 +34,9 @@ void LookTest::standardIconsAreTheUnderlyingStyles_data()
 
 // The style keeps the icons it has made; each still looks as the underlying
 // style draws it for the layout direction in force, however often it is
-// asked for and whichever direction was asked for before.
+// asked for and whichever direction was asked for before. Each is set beside
+// an icon of the underlying style asked for as often: from Qt 6.8 on, the
+// overflow button's icon gives another image the second time it is drawn.
 void LookTest::standardIconsAreTheUnderlyingStyles()
 {
     QFETCH(QStyle::StandardPixmap, icon);
@@ -47,10 +49,10 @@ void LookTest::standardIconsAreTheUnderlyingStyles()
         style->standardIcon(icon);
     }
     QGuiApplication::setLayoutDirection(direction);
-    const QImage expected = style->baseStyle()->standardIcon(icon).pixmap(32).toImage();
-    QVERIFY(!expected.isNull());
+    const QIcon underlying = style->baseStyle()->standardIcon(icon);
+    QVERIFY(!underlying.isNull());
     for (int asked = 0; asked < 2; ++asked)
-        QCOMPARE(style->standardIcon(icon).pixmap(32).toImage(), expected);
+        QCOMPARE(style->standardIcon(icon).pixmap(32).toImage(), underlying.pixmap(32).toImage());
 }
 
 void LookTest::programIconAtEverySize_data()
