@@ -53,13 +53,24 @@ const LetteringManifest::Line* lineOf(std::string_view layout, std::string_view 
     return line != LetteringManifest::Lines.end() ? &*line : nullptr;
 }
 
+// Capitals as the language spoken writes them: a Turkish or Azerbaijani i
+// keeps its dot (İ). Qt maps case by language only where it is built with
+// ICU, which the Windows build is not, so that one rule of the language is
+// kept here; the rest is the same in every language.
+QString inCapitals(const QString& text)
+{
+    const QLocale language;
+    if (language.language() != QLocale::Turkish && language.language() != QLocale::Azerbaijani)
+        return language.toUpper(text);
+    return language.toUpper(QString(text).replace(QLatin1Char('i'), QChar(0x0130)));
+}
+
 void drawLine(QPainter& painter, const QString& text, const LetteringManifest::Line* line)
 {
     const QRawFont& font = letteringFont();
     if (text.isEmpty() || !line || !font.isValid())
         return;
-    // Capitals as the language spoken writes them: a Turkish i keeps its dot.
-    const QList<quint32> glyphs = font.glyphIndexesForString(line->capitals ? QLocale().toUpper(text) : text);
+    const QList<quint32> glyphs = font.glyphIndexesForString(line->capitals ? inCapitals(text) : text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
     qreal natural = 0;
     for (const QPointF& advance : advances)

@@ -19,12 +19,20 @@ void fitButtonToCaption(QPushButton* button)
     caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
     caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     const QStyle* style = button->style();
-    const int room = button->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
-        - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    button->setFont(steppedDown(button->font(), [button, &caption, room](const QFont& font) {
+    const int margins = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
+        + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const auto shortBy = [button, &caption, margins] {
+        return button->fontMetrics().horizontalAdvance(caption) - (button->width() - margins);
+    };
+    button->setFont(steppedDown(button->font(), [button, &shortBy](const QFont& font) {
         button->setFont(font);
-        return button->fontMetrics().horizontalAdvance(caption) <= room;
+        return shortBy() <= 0;
     }));
+    // Where even the smallest readable size is too wide (faces differ from
+    // system to system), the button takes the room beside it, half on each
+    // side.
+    if (const int missing = shortBy(); missing > 0)
+        button->setGeometry(button->geometry().adjusted(-(missing + 1) / 2, 0, missing / 2, 0));
 }
 
 } // namespace TextFit

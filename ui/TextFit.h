@@ -1,8 +1,8 @@
 // The one rule for a text that does not fit its box as designed, as a
 // translation longer than the English may not: its font steps down a quarter
 // point at a time until it fits, and never below 6.5 pt, the smallest size
-// that still reads well. Labels, lists, buttons and the result window's tabs
-// all follow it.
+// that still reads well; a text still too long then takes the room beside
+// it. Labels, lists, buttons and the result window's tabs all follow it.
 #pragma once
 
 #include <QFont>
@@ -20,7 +20,8 @@ inline constexpr qreal SmallestPointSize = 6.5;
 QFont steppedDown(QFont font, const std::function<bool(const QFont&)>& fits, qreal smallest = SmallestPointSize);
 
 // Steps a button's font down until its caption stands inside the button with
-// the style's margins on both sides.
+// the style's margins on both sides; where the smallest size is still too
+// wide, widens the button by what is missing, half on each side.
 void fitButtonToCaption(QPushButton* button);
 
 } // namespace TextFit

@@ -146,10 +146,11 @@ QStringList faultsOf(QWidget* window)
                 - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
             const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
             if (needed > room)
-                faults << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                faults << QStringLiteral("%1: \"%2\" needs %3, has %4 at %5 pt")
                               .arg(nameOf(button), button->text())
                               .arg(needed)
-                              .arg(room);
+                              .arg(room)
+                              .arg(button->font().pointSizeF());
             drawn = button->rect();
         } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
             QStyleOptionComboBox option;
