@@ -132,11 +132,11 @@ void frmMain::createMenus()
 void frmMain::createControls(QWidget* client)
 {
     Label14 = AddCentredPageLink(client, QStringLiteral("Label14"), tr("Visit the most popular astrology forum"),
-                                 Look::twipRect(540, 0, 4845, 195), linkFont(), Look::White, modHelp::WebPage::Home);
-    Label14->setRoom(Look::twipRect(30, 0, 5865, 225));
+                                 {Look::twipRect(540, 0, 4845, 195), Look::twipRect(30, 0, 5865, 225)}, linkFont(),
+                                 Look::White, modHelp::WebPage::Home);
     Label3 = AddCentredPageLink(client, QStringLiteral("Label3"), tr("Click here to visit our web site"),
-                                Look::twipRect(720, 240, 4485, 195), linkFont(), Look::White, modHelp::WebPage::Home);
-    Label3->setRoom(Look::twipRect(30, 240, 5865, 225));
+                                {Look::twipRect(720, 240, 4485, 195), Look::twipRect(30, 240, 5865, 225)}, linkFont(),
+                                Look::White, modHelp::WebPage::Home);
 
     CaptionLabel* introduction
         = AddLabel(client, QStringLiteral("Label2"), introductionText(), Look::twipRect(75, 500, 5775, 1215),
@@ -155,8 +155,8 @@ void frmMain::createControls(QWidget* client)
 
     CaptionLabel* question
         = AddLabel(client, QStringLiteral("Label1_2"), tr("Get the tarot card from one of the following options"),
-                   Look::twipRect(480, 3840, 5040, 195), Look::verdana(8.25, Look::Bold), Look::Yellow);
-    question->setRoom(Look::twipRect(75, 3750, 5775, 315));
+                   {Look::twipRect(480, 3840, 5040, 195), Look::twipRect(75, 3750, 5775, 315)},
+                   Look::verdana(8.25, Look::Bold), Look::Yellow);
     cboTarotCards = addList(client, QStringLiteral("cboTarotCards"), Look::twipRect(487, 4080, 4950, 330));
     // Read out as the question above it.
     cboTarotCards->setAccessibleName(question->text());
@@ -180,16 +180,15 @@ void frmMain::createPersonalDetails(QWidget* client)
     Look::setTextColor(frame, Look::Yellow);
 
     const QFont regular = Look::verdana(8.25);
-    AddLabel(frame, QStringLiteral("Label1_0"), tr("Name"), Look::twipRect(360, 405, 495, 195), regular, Look::Yellow)
-        ->setRoom(Look::twipRect(360, 345, 1395, 330));
+    AddLabel(frame, QStringLiteral("Label1_0"), tr("Name"),
+             {Look::twipRect(360, 405, 495, 195), Look::twipRect(360, 345, 1395, 330)}, regular, Look::Yellow);
     txtName = new QLineEdit(frame);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setGeometry(Look::twipRect(1815, 360, 3450, 285));
     txtName->setFont(regular);
 
-    AddLabel(frame, QStringLiteral("Label1_1"), tr("Date of Birth"), Look::twipRect(360, 855, 1095, 195), regular,
-             Look::Yellow)
-        ->setRoom(Look::twipRect(360, 780, 1395, 390));
+    AddLabel(frame, QStringLiteral("Label1_1"), tr("Date of Birth"),
+             {Look::twipRect(360, 855, 1095, 195), Look::twipRect(360, 780, 1395, 390)}, regular, Look::Yellow);
     cboMonth = addList(frame, QStringLiteral("cboMonth"), Look::twipRect(1815, 810, 1400, 315));
     cboDate = addList(frame, QStringLiteral("cboDate"), Look::twipRect(3390, 810, 700, 315));
     cboYear = addList(frame, QStringLiteral("cboYear"), Look::twipRect(4260, 810, 1000, 315));
@@ -217,7 +216,7 @@ void frmMain::createBranding(QWidget* client)
     for (LinkLabel* link : {lblCobrand, lblFullBrand}) {
         link->setWordWrap(true);
         link->setAutoFillBackground(true);
-        link->setRoom(box);
+        link->setPlace({box, box});
     }
 }
 

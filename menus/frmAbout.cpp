@@ -39,20 +39,19 @@ void frmAbout::addCaptions()
     AddLabel(this, QStringLiteral("Label2"), Look::windowTitle(), Look::twipRect(840, 45, 4095, 345),
              Look::verdana(14.25, Look::Bold), Look::White);
 
-    CaptionLabel* about
-        = AddLabel(this, QStringLiteral("Label1"),
-                   tr("Astrology and tarot are among the most popular forms of divination, and both have been used for "
-                      "centuries to read human nature and fate. From the date of birth, Quillora determines the zodiac "
-                      "sign and the character traits tied to it, and it gives an overview of what the near future may "
-                      "hold. All rights to Quillora are held by its maker."),
-                   Look::twipRect(840, 390, 6405, 975), Look::verdana(8.25), Look::Yellow);
+    CaptionLabel* about = AddLabel(
+        this, QStringLiteral("Label1"),
+        tr("Astrology and tarot are among the most popular forms of divination, and both have been used for "
+           "centuries to read human nature and fate. From the date of birth, Quillora determines the zodiac "
+           "sign and the character traits tied to it, and it gives an overview of what the near future may "
+           "hold. All rights to Quillora are held by its maker."),
+        {Look::twipRect(840, 390, 6405, 975), Look::twipRect(840, 390, 6405, 1035)}, Look::verdana(8.25), Look::Yellow);
     about->setSizing(CaptionLabel::Sizing::FitFontToBox);
-    about->setRoom(Look::twipRect(840, 390, 6405, 1035));
 
     CaptionLabel* offer = AddLabel(this, QStringLiteral("Label3"), modHelp::FullBrandOffer(),
-                                   Look::twipRect(120, 1800, 7125, 435), Look::verdana(8.25, Look::Bold), Look::Yellow);
+                                   {Look::twipRect(120, 1800, 7125, 435), Look::twipRect(120, 1680, 7125, 555)},
+                                   Look::verdana(8.25, Look::Bold), Look::Yellow);
     offer->setSizing(CaptionLabel::Sizing::FitFontToBox);
-    offer->setRoom(Look::twipRect(120, 1680, 7125, 555));
 }
 
 void frmAbout::addButton()
@@ -68,13 +67,13 @@ void frmAbout::addLinks()
     // Boxes of zero width: the links size themselves to their captions.
     const QFont linkFont = Look::verdana(8.25, Look::Underlined);
     AddPageLink(this, QStringLiteral("lblHomePage"), tr("Visit our web site for more astrology and tarot"),
-                Look::twipRect(3195, 1440, 0, 0), linkFont, Look::White, modHelp::WebPage::Home)
-        ->setRoom(Look::twipRect(840, 1395, 6405, 300));
+                {Look::twipRect(3195, 1440, 0, 0), Look::twipRect(840, 1395, 6405, 300)}, linkFont, Look::White,
+                modHelp::WebPage::Home);
     // On the about box the offer leads to the fully branded edition, not to
     // the co-brand page the input window offers.
-    AddPageLink(this, QStringLiteral("lblCobrand"), modHelp::FullBrandInvitation(), Look::twipRect(4890, 2235, 0, 0),
-                linkFont, Look::White, modHelp::WebPage::FullyBranded)
-        ->setRoom(Look::twipRect(120, 2235, 7125, 300));
+    AddPageLink(this, QStringLiteral("lblCobrand"), modHelp::FullBrandInvitation(),
+                {Look::twipRect(4890, 2235, 0, 0), Look::twipRect(120, 2235, 7125, 300)}, linkFont, Look::White,
+                modHelp::WebPage::FullyBranded);
 }
 
 void frmAbout::addRule()

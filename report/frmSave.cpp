@@ -35,11 +35,11 @@ void frmSave::addLinks()
 {
     const QFont linkFont = Look::verdana(8.25, Look::Underlined);
     AddCentredPageLink(this, QStringLiteral("Label14"), tr("The most popular tarot discussion forum"),
-                       Look::twipRect(1747, 0, 4230, 195), linkFont, Look::Yellow, modHelp::WebPage::Home)
-        ->setRoom(Look::twipRect(30, 0, 7665, 195));
-    AddCentredPageLink(this, QStringLiteral("Label1"), tr("Visit our web site"), Look::twipRect(1867, 180, 3990, 195),
-                       linkFont, Look::Yellow, modHelp::WebPage::Home)
-        ->setRoom(Look::twipRect(30, 180, 7665, 195));
+                       {Look::twipRect(1747, 0, 4230, 195), Look::twipRect(30, 0, 7665, 195)}, linkFont, Look::Yellow,
+                       modHelp::WebPage::Home);
+    AddCentredPageLink(this, QStringLiteral("Label1"), tr("Visit our web site"),
+                       {Look::twipRect(1867, 180, 3990, 195), Look::twipRect(30, 180, 7665, 195)}, linkFont,
+                       Look::Yellow, modHelp::WebPage::Home);
 }
 
 void frmSave::addReportBox()

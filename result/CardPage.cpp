@@ -18,14 +18,13 @@ CardPage::CardPage(QWidget* parent)
     imgMajor = new ImageList(ImageList::Pictures::Major, this);
 
     picArcana = AddPicture(frame(), QStringLiteral("picArcana"), pictureBox());
-    lblCardName = AddLabel(frame(), QStringLiteral("lblCardName"), QString(), Look::twipRect(2520, 360, 0, 0),
+    lblCardName = AddLabel(frame(), QStringLiteral("lblCardName"), QString(),
+                           {Look::twipRect(2520, 360, 0, 0), rowRoom(2520, 360, FrameInnerRight, OneLine)},
                            pageFont(Look::Bold), Look::White);
-    lblCardName->setRoom(rowRoom(2520, 360, FrameInnerRight, OneLine));
     lblCardDescription = addParagraph(QStringLiteral("lblCardDescription"), Look::twipRect(2520, 720, 8775, 2175),
                                       pageFont(), Look::Yellow);
-    AddLabel(frame(), QStringLiteral("Label2"), tr("Keywords"), Look::twipRect(2520, 3000, 0, 0), pageFont(Look::Bold),
-             Look::White)
-        ->setRoom(rowRoom(2520, 3000));
+    AddLabel(frame(), QStringLiteral("Label2"), tr("Keywords"), {Look::twipRect(2520, 3000, 0, 0), rowRoom(2520, 3000)},
+             pageFont(Look::Bold), Look::White);
     lblCardKeywords = addParagraph(QStringLiteral("lblCardKeywords"), Look::twipRect(2520, 3360, 8775, 735), pageFont(),
                                    Look::Yellow);
 

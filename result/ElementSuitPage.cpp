@@ -14,15 +14,15 @@ ElementSuitPage::ElementSuitPage(QWidget* parent)
 
     picTarotElement = AddPicture(frame(), QStringLiteral("picTarotElement"), pictureBox());
     lblTarotElementName = AddLabel(frame(), QStringLiteral("lblTarotElementName"), QString(),
-                                   Look::twipRect(2520, 360, 0, 0), pageFont(Look::Bold), Look::White);
-    lblTarotElementName->setRoom(rowRoom(2520, 360, FrameInnerRight, OneLine));
-    lblElementDesc = addParagraph(QStringLiteral("lblElementDesc"), Look::twipRect(2520, 570, 8745, 975),
+                                   {Look::twipRect(2520, 360, 0, 0), rowRoom(2520, 360, FrameInnerRight, OneLine)},
+                                   pageFont(Look::Bold), Look::White);
+    lblElementDesc = addParagraph(QStringLiteral("lblElementDesc"),
+                                  {Look::twipRect(2520, 570, 8745, 975), Look::twipRect(2520, 570, 8745, 990)},
                                   Look::dialogFont(), Look::Yellow);
-    lblElementDesc->setRoom(Look::twipRect(2520, 570, 8745, 990));
     addFacts();
     lblTarotElementSuit = AddLabel(frame(), QStringLiteral("lblTarotElementSuit"), QString(),
-                                   Look::twipRect(2520, 2520, 0, 0), pageFont(Look::Bold), Look::White);
-    lblTarotElementSuit->setRoom(rowRoom(2520, 2520, FrameInnerRight, OneLine));
+                                   {Look::twipRect(2520, 2520, 0, 0), rowRoom(2520, 2520, FrameInnerRight, OneLine)},
+                                   pageFont(Look::Bold), Look::White);
     lblTarotElementDesc = addParagraph(QStringLiteral("lblTarotElementDesc"), Look::twipRect(2520, 2730, 8745, 3015),
                                        pageFont(), Look::Yellow);
 }
@@ -43,11 +43,11 @@ void ElementSuitPage::addFacts()
     for (int i = 0; i < int(std::size(facts)); ++i) {
         const int top = 1560 + i * FactPitch;
         CaptionLabel* heading = AddLabel(frame(), QStringLiteral("Label5_%1").arg(i), tr(facts[i].heading),
-                                         Look::twipRect(2520, top, 0, 0), pageFont(Look::Bold), Look::White);
+                                         {Look::twipRect(2520, top, 0, 0), rowRoom(2520, top, 4020, FactPitch)},
+                                         pageFont(Look::Bold), Look::White);
         *facts[i].value = AddLabel(frame(), QString::fromLatin1(facts[i].valueName), QString(),
-                                   Look::twipRect(4080, top, 0, 0), pageFont(), Look::Yellow);
-        heading->setRoom(rowRoom(2520, top, 4020, FactPitch));
-        (*facts[i].value)->setRoom(rowRoom(4080, top, FrameInnerRight, FactPitch));
+                                   {Look::twipRect(4080, top, 0, 0), rowRoom(4080, top, FrameInnerRight, FactPitch)},
+                                   pageFont(), Look::Yellow);
         relateHeading(heading, *facts[i].value);
     }
 }

@@ -13,9 +13,9 @@ PlanetCardPage::PlanetCardPage(QWidget* parent)
     imgPlanet = new ImageList(ImageList::Pictures::Planet, this);
 
     picTarotPlanet = AddPicture(frame(), QStringLiteral("picTarotPlanet"), pictureBox());
-    lblTarotPlanetName = AddLabel(frame(), QStringLiteral("lblTarotPlanetName"), QString(),
-                                  Look::twipRect(2520, 360, 0, 0), pageFont(Look::Bold), Look::White);
-    lblTarotPlanetName->setRoom(rowRoom(2520, 360));
+    lblTarotPlanetName
+        = AddLabel(frame(), QStringLiteral("lblTarotPlanetName"), QString(),
+                   {Look::twipRect(2520, 360, 0, 0), rowRoom(2520, 360)}, pageFont(Look::Bold), Look::White);
     lblTarotPlanetKeywords = addParagraph(QStringLiteral("lblTarotPlanetKeywords"),
                                           Look::twipRect(2520, 720, 8775, 570), pageFont(Look::Bold), Look::White);
     lblTarotPlanetDescription = addParagraph(QStringLiteral("lblTarotPlanetDescription"),

@@ -71,9 +71,10 @@ QRect ResultPage::rowRoom(int left, int top, int right, int height)
     return Look::twipRect(left, top, right - left, height);
 }
 
-CaptionLabel* ResultPage::addParagraph(const QString& name, const QRect& box, const QFont& font, const QColor& color)
+CaptionLabel* ResultPage::addParagraph(const QString& name, const CaptionPlace& place, const QFont& font,
+                                       const QColor& color)
 {
-    CaptionLabel* label = AddLabel(m_frame, name, QString(), box, font, color);
+    CaptionLabel* label = AddLabel(m_frame, name, QString(), place, font, color);
     label->setSizing(CaptionLabel::Sizing::FitFontToBox);
     return label;
 }

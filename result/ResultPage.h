@@ -29,10 +29,10 @@
 #include <vector>
 
 #include "knowledge/Presentation.h"
+#include "ui/CaptionLabel.h"
 #include "ui/Look.h"
 
 class QLabel;
-class CaptionLabel;
 class ImageList;
 
 class ResultPage : public QWidget {
@@ -72,7 +72,7 @@ protected:
     static constexpr int FrameInnerRight = 11280;
 
     // Long values wrap in their box and take a smaller font rather than being cut.
-    CaptionLabel* addParagraph(const QString& name, const QRect& box, const QFont& font, const QColor& color);
+    CaptionLabel* addParagraph(const QString& name, const CaptionPlace& place, const QFont& font, const QColor& color);
 
     // Shows the picture at `position` of `list` in `box`, at once on the page
     // in front, when the page comes to the front otherwise; its name is

@@ -68,14 +68,14 @@ void SunSignPage::addProfileRows()
     for (std::size_t row = 0; row < ProfileRows.size(); ++row) {
         const int top = kRowPlaces[row].top;
         const bool famous = row == kFamousRow;
-        const QRect headingBox = famous ? Look::twipRect(3720, top, 1860, 645) : Look::twipRect(3720, top, 0, 0);
+        const CaptionPlace headingPlace = famous
+            ? CaptionPlace(Look::twipRect(3720, top, 1860, 645))
+            : CaptionPlace(Look::twipRect(3720, top, 0, 0), rowRoom(3720, top, 5790));
         CaptionLabel* heading
             = AddLabel(frame(), QString::fromLatin1(kRowPlaces[row].headingName),
-                       toQString(ShownText(ProfileRows[row].heading)), headingBox, pageFont(Look::Bold), Look::White);
+                       toQString(ShownText(ProfileRows[row].heading)), headingPlace, pageFont(Look::Bold), Look::White);
         if (famous)
             heading->setSizing(CaptionLabel::Sizing::FitFontToBox);
-        else
-            heading->setRoom(rowRoom(3720, top, 5790));
         if (row >= ProfileValueRows)
             continue;
         const QString name = QStringLiteral("lblSunSignDetails_%1").arg(row);
@@ -110,12 +110,11 @@ QString traitOpen()
 void SunSignPage::addTraitViews()
 {
     const QFont link = Look::verdana(8.25, Look::Bold | Look::Underlined);
+    const auto linkPlace = [](int top) { return CaptionPlace(Look::twipRect(5850, top, 0, 0), rowRoom(5850, top)); };
     lblPositive = AddLink(frame(), QStringLiteral("lblPositive"), positiveClosed(),
-                          Look::twipRect(5850, kRowPlaces[PositiveTraitsRow].top, 0, 0), link, Look::LightGreen);
+                          linkPlace(kRowPlaces[PositiveTraitsRow].top), link, Look::LightGreen);
     lblNegative = AddLink(frame(), QStringLiteral("lblNegative"), negativeClosed(),
-                          Look::twipRect(5850, kRowPlaces[NegativeTraitsRow].top, 0, 0), link, Look::LightGreen);
-    lblPositive->setRoom(rowRoom(5850, kRowPlaces[PositiveTraitsRow].top));
-    lblNegative->setRoom(rowRoom(5850, kRowPlaces[NegativeTraitsRow].top));
+                          linkPlace(kRowPlaces[NegativeTraitsRow].top), link, Look::LightGreen);
     connect(lblPositive, &LinkLabel::clicked, this, &SunSignPage::lblPositive_Click);
     connect(lblNegative, &LinkLabel::clicked, this, &SunSignPage::lblNegative_Click);
     // Escape works from anywhere in the window, as the window's own shortcut.

@@ -83,9 +83,8 @@ frmAstroTarotResult::frmAstroTarotResult(QWidget* parent)
     createMenus();
     AddCentredPageLink(client, QStringLiteral("Label14"),
                        tr("The most popular astrology and tarot discussion forum: visit our web site"),
-                       Look::twipRect(1095, 60, 9465, 195), Look::verdana(8.25, Look::Bold | Look::Underlined),
-                       Look::Yellow, modHelp::WebPage::Home)
-        ->setRoom(Look::twipRect(60, 45, 11535, 225));
+                       {Look::twipRect(1095, 60, 9465, 195), Look::twipRect(60, 45, 11535, 225)},
+                       Look::verdana(8.25, Look::Bold | Look::Underlined), Look::Yellow, modHelp::WebPage::Home);
     createTabStrip(client);
     createPages(client);
     createBottomBand(client);
@@ -186,11 +185,13 @@ void frmAstroTarotResult::createBottomBand(QWidget* client)
     band->setObjectName(QStringLiteral("Frame5"));
     band->setGeometry(Look::twipRect(-30, 6510, 11750, 1125));
 
-    LinkLabel* fullBrand = AddPageLink(
-        band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), Look::twipRect(120, 240, 9105, 500),
-        Look::verdana(8.25, Look::Bold | Look::Underlined), Look::White, modHelp::WebPage::FullyBranded);
+    const QRect brandBox = Look::twipRect(120, 240, 9105, 500);
+    LinkLabel* fullBrand
+        = AddPageLink(band, QStringLiteral("lblFullBrand"), modHelp::FullBrandCaption(), brandBox,
+                      Look::verdana(8.25, Look::Bold | Look::Underlined), Look::White, modHelp::WebPage::FullyBranded);
+    // Wrapped within its own box, and placed again so that the wrapping is its design.
     fullBrand->setWordWrap(true);
-    fullBrand->setRoom(fullBrand->geometry());
+    fullBrand->setPlace({brandBox, brandBox});
 
     QPushButton* save = AddButton(band, QStringLiteral("cmdSave"), tr("&Save"), Look::twipRect(9480, 240, 1000, 400));
     QPushButton* back = AddButton(band, QStringLiteral("cmdBack"), tr("&Back"), Look::twipRect(10560, 240, 1000, 400));

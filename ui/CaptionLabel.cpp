@@ -23,11 +23,11 @@ CaptionLabel::CaptionLabel(const QString& objectName, const QString& caption, QW
 // the same captions come back in every new window. One owner, so that a
 // language chosen can let the last one's go.
 struct CaptionLabel::LayoutCache {
-    QHash<LayoutKey, QSize> sizes;      // a caption's size at its font
+    QHash<LayoutKey, QSize> sizes;       // a caption's size at its font
     QHash<LayoutKey, qreal> fittedSizes; // the point size a caption fits its box at
-    QHash<LayoutKey, int> widestWords;  // a caption's widest word
-    QHash<LayoutKey, QSize> hints;      // a caption's size hint
-    QHash<LayoutKey, int> heights;      // a caption's height at a width
+    QHash<LayoutKey, int> widestWords;   // a caption's widest word
+    QHash<LayoutKey, QSize> hints;       // a caption's size hint
+    QHash<LayoutKey, int> heights;       // a caption's height at a width
 };
 
 CaptionLabel::LayoutCache& CaptionLabel::layoutCache()
@@ -51,24 +51,55 @@ void CaptionLabel::setCaption(const QString& caption)
 
 void CaptionLabel::setSizing(Sizing sizing)
 {
+    returnToDesign();
     m_sizing = sizing;
     if (sizing == Sizing::FitFontToBox) {
         setWordWrap(true);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_designPointSize = font().pointSizeF();
     }
+    keepDesign();
     applySizing();
 }
 
-void CaptionLabel::setRoom(const QRect& room)
+void CaptionLabel::setPlace(const CaptionPlace& place)
 {
-    m_room = room;
+    returnToDesign();
+    m_room = QRect();
+    move(place.box.topLeft());
+    if (place.box.width() == 0)
+        setSizing(Sizing::ToText);
+    else
+        resize(place.box.size());
+    m_room = place.room;
+    keepDesign();
+    applySizing();
+}
+
+// The label as designed, which every fit starts from.
+void CaptionLabel::keepDesign()
+{
     m_designBox = geometry();
     m_designWordWrap = wordWrap();
     m_designAlignment = alignment();
-    if (m_designPointSize == 0)
-        m_designPointSize = font().pointSizeF();
-    applySizing();
+    m_designPointSize = font().pointSizeF();
+}
+
+// Undoes what fitting may have done: a stepped-down font, and the wrapping,
+// alignment and box taken in the room.
+void CaptionLabel::returnToDesign()
+{
+    const bool fitted = m_sizing == Sizing::FitFontToBox || !m_room.isNull();
+    if (!fitted || m_designPointSize == 0)
+        return;
+    const QScopedValueRollback fitting(m_fittingIntoRoom, true);
+    QFont designFont = font();
+    designFont.setPointSizeF(m_designPointSize);
+    setFont(designFont);
+    if (m_room.isNull())
+        return;
+    setWordWrap(m_designWordWrap);
+    setAlignment(m_designAlignment);
+    setGeometry(m_designBox);
 }
 
 void CaptionLabel::holdSizing(bool held)
@@ -155,27 +186,20 @@ void CaptionLabel::fitFontToBox()
 void CaptionLabel::fitIntoRoom()
 {
     const QScopedValueRollback fitting(m_fittingIntoRoom, true);
-    QFont designFont = font();
-    designFont.setPointSizeF(m_designPointSize);
-    setFont(designFont);
-    setWordWrap(m_designWordWrap);
-    setAlignment(m_designAlignment);
+    returnToDesign();
     switch (m_sizing) {
     case Sizing::Fixed:
-        setGeometry(m_designBox);
         break;
     case Sizing::ToText:
-        move(m_designBox.topLeft());
         sizeToText();
         break;
     case Sizing::FitFontToBox:
-        setGeometry(m_designBox);
         fitFontToBox();
         break;
     }
     if (fitsItsBox())
         return;
-    setFont(designFont);
+    returnToDesign();
     if (!m_designWordWrap) {
         setWordWrap(false);
         const QSize oneLine = measuredSizeHint();

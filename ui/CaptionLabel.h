@@ -2,15 +2,29 @@
 // a stored "&&" is one shown "&", and a CR LF is a line break.
 //
 // A caption that does not fit as designed is fitted by the rule of
-// ui/TextFit.h. Set a label up in this order: its caption, font and design box
-// (AddLabel does all three), then how it sizes itself (setSizing), then the
-// room it may take (setRoom), which keeps the box it has then as its design.
-// A caption or font set later is fitted again against that design.
+// ui/TextFit.h. A label is designed by its caption, font, word wrapping and
+// alignment, and is then placed (setPlace: its box and the room it may take,
+// in one call; AddLabel does all of it). How it sizes itself may be set before
+// or after: the label goes back to its design and fits again from there, as it
+// does whenever its caption changes.
 #pragma once
 
 #include <QHash>
 #include <QLabel>
+#include <QRect>
 #include <array>
+
+// Where a label goes, in its parent's coordinates: the box it is designed for
+// (one of zero width sizes itself to its caption) and, where a translation may
+// run longer than the English, the room it may grow into.
+struct CaptionPlace {
+    CaptionPlace(const QRect& box, const QRect& room = {})
+        : box(box)
+        , room(room)
+    {}
+    QRect box;
+    QRect room;
+};
 
 class CaptionLabel : public QLabel {
     Q_OBJECT
@@ -29,12 +43,11 @@ public:
     };
     void setSizing(Sizing sizing);
 
-    // The space, in the parent's coordinates, the label may take when its
-    // caption does not fit as designed (a translation runs longer than the
-    // English): it grows into the room from its own box, on one line when one
-    // line fits, else with its lines wrapped and its font stepped down, not
-    // below a readable size. A caption that fits keeps the design.
-    void setRoom(const QRect& room);
+    // Puts the label in its box. When its caption does not fit there, it grows
+    // into the room from that box, on one line when one line fits, else with
+    // its lines wrapped and its font stepped down, not below a readable size.
+    // A caption that fits keeps the design.
+    void setPlace(const CaptionPlace& place);
 
     // While held, a label that sizes itself to its text, or its font to its
     // box, waits to do so until the hold ends: both lay the whole text out,
@@ -72,6 +85,8 @@ private:
     struct LayoutCache;
     static LayoutCache& layoutCache();
 
+    void keepDesign();
+    void returnToDesign();
     void applySizing();
     void sizeToText();
     void fitFontToBox();

@@ -12,32 +12,28 @@
 
 namespace {
 
-void place(CaptionLabel* label, const QRect& box, const QFont& font, const QColor& color)
+void setUp(CaptionLabel* label, const CaptionPlace& place, const QFont& font, const QColor& color)
 {
     label->setFont(font);
     Look::setTextColor(label, color);
-    label->move(box.topLeft());
-    if (box.width() == 0)
-        label->setSizing(CaptionLabel::Sizing::ToText);
-    else
-        label->resize(box.size());
+    label->setPlace(place);
 }
 
 } // namespace
 
-CaptionLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+CaptionLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const CaptionPlace& place,
                        const QFont& font, const QColor& color)
 {
     auto* label = new CaptionLabel(name, caption, parent);
-    place(label, box, font, color);
+    setUp(label, place, font, color);
     return label;
 }
 
-LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box, const QFont& font,
-                   const QColor& color)
+LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const CaptionPlace& place,
+                   const QFont& font, const QColor& color)
 {
     auto* link = new LinkLabel(name, caption, parent);
-    place(link, box, font, color);
+    setUp(link, place, font, color);
     return link;
 }
 

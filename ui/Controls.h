@@ -10,16 +10,17 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
-class CaptionLabel;
+#include "ui/CaptionLabel.h"
+
 class LinkLabel;
 
-// A label at `box`; a box of zero width sizes itself to its caption.
-CaptionLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+// A label at its place (see CaptionPlace).
+CaptionLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const CaptionPlace& place,
                        const QFont& font, const QColor& color);
 
-// A link at `box`; a box of zero width sizes itself to its caption.
-LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box, const QFont& font,
-                   const QColor& color);
+// A link at its place (see CaptionPlace).
+LinkLabel* AddLink(QWidget* parent, const QString& name, const QString& caption, const CaptionPlace& place,
+                   const QFont& font, const QColor& color);
 
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, const QRect& box);
 

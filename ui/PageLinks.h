@@ -6,16 +6,17 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/CaptionLabel.h"
 #include "ui/OpenWebPage.h"
 
 class QWidget;
 class LinkLabel;
 
-// A link at `box` that opens the page; a box of zero width sizes itself to
-// its caption.
-LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+// A link at its place (see CaptionPlace) that opens the page.
+LinkLabel* AddPageLink(QWidget* parent, const QString& name, const QString& caption, const CaptionPlace& place,
                        const QFont& font, const QColor& color, modHelp::WebPage page);
 
-// The same, with its caption centred in the box.
-LinkLabel* AddCentredPageLink(QWidget* parent, const QString& name, const QString& caption, const QRect& box,
+// The same, with its caption centred in its box, and in its room when it
+// grows.
+LinkLabel* AddCentredPageLink(QWidget* parent, const QString& name, const QString& caption, const CaptionPlace& place,
                               const QFont& font, const QColor& color, modHelp::WebPage page);

@@ -1,8 +1,12 @@
 // Captions as stored and as shown, and long texts fitted to their box.
 #include <QtTest>
 
+#include <utility>
+
 #include "ui/CaptionLabel.h"
 #include "ui/Look.h"
+
+Q_DECLARE_METATYPE(CaptionLabel::Sizing)
 
 class CaptionLabelTest : public QObject {
     Q_OBJECT
@@ -18,7 +22,55 @@ private slots:
     void heldFittingWaitsForItsRelease_data();
     void heldFittingWaitsForItsRelease();
     void heldSizingToTextWaitsForItsRelease();
+
+    void placeAndSizingInEitherOrder_data();
+    void placeAndSizingInEitherOrder();
+    void aShorterCaptionReturnsToTheDesign_data();
+    void aShorterCaptionReturnsToTheDesign();
 };
+
+namespace {
+
+// A label's design box and the room it may grow into, on a window wide
+// enough for both.
+const QRect kDesignBox(20, 20, 120, 16);
+const QRect kRoom(10, 10, 400, 60);
+
+QString words(int count)
+{
+    return QStringLiteral("wording ").repeated(count).trimmed();
+}
+
+struct Fitted {
+    QRect geometry;
+    qreal pointSize;
+    bool wordWrap;
+    Qt::Alignment alignment;
+
+    bool operator==(const Fitted&) const = default;
+};
+
+Fitted fittedOf(const CaptionLabel& label)
+{
+    return {label.geometry(), label.font().pointSizeF(), label.wordWrap(), label.alignment()};
+}
+
+char* toString(const Fitted& fitted)
+{
+    const QRect& box = fitted.geometry;
+    return qstrdup(QStringLiteral("%1,%2 %3x%4 at %5 pt, wrap %6, alignment %7")
+                       .arg(box.x())
+                       .arg(box.y())
+                       .arg(box.width())
+                       .arg(box.height())
+                       .arg(fitted.pointSize)
+                       .arg(fitted.wordWrap)
+                       .arg(int(fitted.alignment), 0, 16)
+                       .toUtf8()
+                       .constData());
+}
+
+} // namespace
 
 void CaptionLabelTest::showsCaptionsAsStored_data()
 {
@@ -176,6 +228,71 @@ void CaptionLabelTest::heldSizingToTextWaitsForItsRelease()
     const QSize neverHeld = makeLabel(QStringLiteral("Queen of Cups"))->size();
     QVERIFY(neverHeld.width() > before.width());
     QCOMPARE(held->size(), neverHeld);
+}
+
+void CaptionLabelTest::placeAndSizingInEitherOrder_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<CaptionLabel::Sizing>("sizing");
+
+    for (const auto& [name, sizing] : {std::pair{"fixed", CaptionLabel::Sizing::Fixed},
+                                       std::pair{"font fitted to the box", CaptionLabel::Sizing::FitFontToBox}}) {
+        QTest::addRow("%s, fits its design", name) << words(1) << sizing;
+        QTest::addRow("%s, one line in the room", name) << words(4) << sizing;
+        QTest::addRow("%s, wrapped in the room", name) << words(40) << sizing;
+    }
+}
+
+// How a label sizes itself and where it goes are two calls, and either may
+// come first: a label that fitted into its room before it learnt its sizing
+// ends where one told its sizing first does.
+void CaptionLabelTest::placeAndSizingInEitherOrder()
+{
+    QFETCH(QString, caption);
+    QFETCH(CaptionLabel::Sizing, sizing);
+
+    QWidget window;
+    window.resize(kRoom.bottomRight().x() + 10, kRoom.bottomRight().y() + 10);
+    const auto makeLabel = [&](bool sizingFirst) {
+        auto* label = new CaptionLabel(QStringLiteral("lblText"), caption, &window);
+        label->setFont(Look::verdana(9));
+        if (sizingFirst)
+            label->setSizing(sizing);
+        label->setPlace({kDesignBox, kRoom});
+        if (!sizingFirst)
+            label->setSizing(sizing);
+        return fittedOf(*label);
+    };
+    QCOMPARE(makeLabel(false), makeLabel(true));
+}
+
+void CaptionLabelTest::aShorterCaptionReturnsToTheDesign_data()
+{
+    QTest::addColumn<QString>("longer");
+
+    QTest::newRow("from one line in the room") << words(4);
+    QTest::newRow("from wrapped lines in a smaller font") << words(40);
+}
+
+// What fitting a long caption into the room changed (box, wrapping,
+// alignment, font) is undone for a caption that fits the design again.
+void CaptionLabelTest::aShorterCaptionReturnsToTheDesign()
+{
+    QFETCH(QString, longer);
+
+    QWidget window;
+    window.resize(kRoom.bottomRight().x() + 10, kRoom.bottomRight().y() + 10);
+    CaptionLabel label(QStringLiteral("lblText"), words(1), &window);
+    label.setFont(Look::verdana(9));
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label.setPlace({kDesignBox, kRoom});
+    const Fitted design = fittedOf(label);
+    QCOMPARE(design.geometry, kDesignBox);
+
+    label.setCaption(longer);
+    QVERIFY(fittedOf(label) != design);
+    label.setCaption(words(1));
+    QCOMPARE(fittedOf(label), design);
 }
 
 QTEST_MAIN(CaptionLabelTest)
