@@ -44,8 +44,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
@@ -188,6 +190,11 @@ public:
     {
         m_prefix = qEnvironmentVariable("QUILLORA_BENCH_PREFIX").toUtf8();
         m_counting = RUNNING_ON_VALGRIND;
+        // A blinking text cursor repaints on the clock, some fifty times as
+        // often in a step under callgrind as at full speed: counted, it would
+        // make the count follow the machine's speed.
+        if (m_counting)
+            QGuiApplication::styleHints()->setCursorFlashTime(0);
         m_plan = readingPlan(std::max(1, qEnvironmentVariableIntValue("QUILLORA_BENCH_ROUNDS")));
         bool isSet = false;
         const int readings = qEnvironmentVariableIntValue("QUILLORA_BENCH_READINGS", &isSet);
