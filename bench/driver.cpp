@@ -2,7 +2,8 @@
 // plainest Qt code. It first runs Quillora once to capture its windows of a
 // reading (the probe describes them), then runs the same-content baseline
 // built from that capture, Quillora and the empty window in turn, many times,
-// each with the probe preloaded. It prints every figure's median, min and max
+// each with the probe preloaded, and each once more as a person who clicks
+// the moment a window shows. It prints every figure's median, min and max
 // for the baseline and Quillora with the ratio of the medians and the goal it
 // is held to, and the empty window's median as a reference. It ends with 0
 // when every goal is met and every run finished, 1 otherwise, 2 for a wrong
@@ -76,6 +77,27 @@ const Figure kFigures[] = {
     {"start_pss_kb", "Pss at the first painted input window (MB)", Goal::None, 0},
     {"result_pss_kb", "Pss at the first painted result window (MB)", Goal::ExtraMegabytes, 8.0},
     {"pss_kb", "Pss after all signs and card sets (MB)", Goal::None, 0},
+    // Until the event loop is first free after the paint: the work a program
+    // leaves for just after it.
+    {"start_to_ready_ms", "start to ready (ms)", Goal::None, 0},
+    {"calc_first_to_ready_ms", "Calculate to ready, first reading (ms)", Goal::None, 0},
+    {"calc_later_to_ready_median_ms", "Calculate to ready, median of later readings (ms)", Goal::None, 0},
+    {"back_to_ready_median_ms", "Back to ready, median (ms)", Goal::None, 0},
+    {"start_paint_to_ready_ms", "paint to ready: start-up (ms)", Goal::None, 0},
+    {"calc_first_paint_to_ready_ms", "paint to ready: Calculate, first (ms)", Goal::None, 0},
+    {"calc_repeat_paint_to_ready_ms", "paint to ready: Calculate, same again (ms)", Goal::None, 0},
+    {"calc_later_paint_to_ready_median_ms", "paint to ready: Calculate, later, median (ms)", Goal::None, 0},
+    {"page_2_paint_to_ready_ms", "paint to ready: page 2 (ms)", Goal::None, 0},
+    {"page_3_paint_to_ready_ms", "paint to ready: page 3 (ms)", Goal::None, 0},
+    {"page_4_paint_to_ready_ms", "paint to ready: page 4 (ms)", Goal::None, 0},
+    {"report_paint_to_ready_ms", "paint to ready: report window (ms)", Goal::None, 0},
+    {"back_paint_to_ready_median_ms", "paint to ready: Back, median (ms)", Goal::None, 0},
+    // A person who clicks the moment a window shows: no pause at all.
+    {"quick_calc_first_ms", "quick: Calculate the moment the window shows (ms)", Goal::None, 0},
+    {"quick_page_2_ms", "quick: page 2 the moment the result shows (ms)", Goal::None, 0},
+    {"quick_report_ms", "quick: report window the moment page 4 shows (ms)", Goal::None, 0},
+    {"quick_calc_repeat_ms", "quick: Calculate again the moment Back shows (ms)", Goal::None, 0},
+    {"quick_back_median_ms", "quick: Back, median (ms)", Goal::None, 0},
 };
 
 // The programs of a run; which goes first turns with each run.
@@ -187,11 +209,17 @@ bool waitWithin(pid_t child, int seconds, int& status)
     return false;
 }
 
+// How the probe plays the person: pausing between steps, or clicking the
+// moment a window shows through the first two readings.
+enum class Pace { Pausing, Quick };
+
 // One run of a program with the probe in it; empty figures when it failed.
 // With a capture folder, the probe describes the windows of the first reading
 // there.
-Figures runOnce(const Launch& launch, const Options& options, const std::string& capture = {})
+Figures runOnce(const Launch& launch, const Options& options, Pace pace = Pace::Pausing,
+                const std::string& capture = {})
 {
+    const std::string prefix = pace == Pace::Quick ? "quick_" : "";
     const std::string out = launch.home + "/figures.txt";
     std::remove(out.c_str());
     const pid_t child = fork();
@@ -207,6 +235,11 @@ Figures runOnce(const Launch& launch, const Options& options, const std::string&
         setenv("QUILLORA_BENCH_ROUNDS", std::to_string(options.rounds).c_str(), 1);
         if (!capture.empty())
             setenv("QUILLORA_BENCH_CAPTURE", capture.c_str(), 1);
+        if (pace == Pace::Quick) {
+            setenv("QUILLORA_BENCH_PAUSE_MS", "0", 1);
+            setenv("QUILLORA_BENCH_READINGS", "2", 1);
+            setenv("QUILLORA_BENCH_PREFIX", prefix.c_str(), 1);
+        }
         setenv("LD_PRELOAD", options.probe.c_str(), 1);
         const char* program = launch.program.c_str();
         const char* argument = launch.argument.empty() ? nullptr : launch.argument.c_str();
@@ -225,7 +258,7 @@ Figures runOnce(const Launch& launch, const Options& options, const std::string&
     for (const auto& [name, value] : figures)
         if (name.rfind("error ", 0) == 0)
             std::fprintf(stderr, "%s: %s\n", launch.program.c_str(), name.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !figures.count("pss_kb"))
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !figures.count(prefix + "pss_kb"))
         return {};
     return figures;
 }
@@ -307,7 +340,7 @@ std::pair<bool, std::string> judge(const Figure& figure, double baseline, double
 bool report(const Runs& runs)
 {
     bool allMet = true;
-    const char* const row = "%-46s %26s %26s %8s %8s  %s\n";
+    const char* const row = "%-52s %26s %26s %8s %8s  %s\n";
     std::printf(row, "figure", "baseline: median min max", "Quillora: median min max", "ratio", "empty", "goal");
     for (const Figure& figure : kFigures) {
         const std::vector<double> a = column(runs[Baseline], figure.key);
@@ -372,7 +405,7 @@ void writeRaw(const std::string& path, const Runs& runs)
 std::string captureWindows(const Options& options, const Launch& quillora)
 {
     const std::string folder = quillora.home + "/windows";
-    if (runOnce({options.quillora, {}, quillora.home, quillora.runtime}, options, folder).empty())
+    if (runOnce({options.quillora, {}, quillora.home, quillora.runtime}, options, Pace::Pausing, folder).empty())
         return {};
     return folder;
 }
@@ -417,7 +450,9 @@ int main(int argc, char* argv[])
         for (int step = 0; step < ProgramCount; ++step) {
             const int program = (step + run + options.warmup) % ProgramCount;
             figures[program] = runOnce(launches[program], options);
-            failed = failed || figures[program].empty();
+            const Figures quick = hung ? Figures() : runOnce(launches[program], options, Pace::Quick);
+            failed = failed || figures[program].empty() || quick.empty();
+            figures[program].insert(quick.begin(), quick.end());
             if (hung) {
                 std::fprintf(stderr, "a run hung: the benchmark stops here\n");
                 return 1;

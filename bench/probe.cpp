@@ -4,13 +4,28 @@
 // object, waits for the first window to be painted, then plays a person:
 // types a name, picks a date and a card set, presses Calculate, brings each
 // page of the first result window to the front, opens the report, goes Back,
-// and so on through a fixed list of readings. Every step is timed from the
-// press to the first paint of the window it opens (or, for a page, of the
-// window it is in); the figures go to the file named by QUILLORA_BENCH_OUT,
-// one "name value" a line. Between steps it pauses a little, as a person
-// does, so that what a program leaves for just after a paint is not counted
-// in the next step. A step whose window is not painted within
-// QUILLORA_BENCH_STEP_TIMEOUT seconds (60 unless set) fails the run.
+// and so on through a fixed list of readings. The figures go to the file
+// named by QUILLORA_BENCH_OUT, one "name value" a line.
+//
+// A person pauses between two steps (QUILLORA_BENCH_PAUSE_MS, 10 ms unless
+// set; 0 is a person who clicks the moment a window shows). A step is due
+// that long after the window of the step before was painted, and is timed
+// from then to the first paint of the window it opens (or, for a page, of
+// the window it is in): a press that had to wait for work the program left
+// for just after a paint pays for that wait. Each step also reports its
+// paint-to-ready, from the paint to the moment the event loop is first free
+// with nothing left to do (or to the next press, when a person is quicker),
+// and its due-to-ready, the two together.
+// A step whose window is not painted within QUILLORA_BENCH_STEP_TIMEOUT
+// seconds (60 unless set) fails the run. QUILLORA_BENCH_READINGS cuts the
+// list of readings short; QUILLORA_BENCH_PREFIX goes before every figure's
+// name.
+//
+// Under callgrind the probe cuts the profile at every step's press, paint and
+// ready (a dump named for the step, and for its after-paint work with
+// "+after"), and starts the pause only when the program is ready, so that a
+// step's instructions are its own; scripts/bench --instructions reads them.
+//
 // With QUILLORA_BENCH_CAPTURE naming a folder, it also describes the input,
 // result and report windows of the first reading there, as first painted,
 // and the result window again with each of its other pages in front, for the
@@ -21,6 +36,7 @@
 // "cmdSave" and "cmdBack" in the result window (buttons, or actions where the
 // plain window has no buttons).
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -28,8 +44,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
@@ -39,7 +57,12 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
+
+#include <dlfcn.h>
+#include <valgrind/callgrind.h>
 
 #include "window_capture.h"
 #include "window_description.h"
@@ -128,24 +151,73 @@ void choose(QWidget* window, const char* listName, int index)
         list->setCurrentIndex(index);
 }
 
+// Whether the event loop has anything left to do as it is about to wait. The
+// plain Unix loop says it is about to wait only with no posted event left;
+// the glib loop says so on every turn, so glib itself is asked.
+bool eventLoopHasWork()
+{
+    using Pending = int (*)(void*);
+    static const Pending glibPending = [] {
+        const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+        const bool glib = loop && QByteArray(loop->metaObject()->className()).contains("Glib");
+        return glib ? reinterpret_cast<Pending>(dlsym(RTLD_DEFAULT, "g_main_context_pending")) : nullptr;
+    }();
+    return glibPending && glibPending(nullptr);
+}
+
+// Ends the profile's current part under callgrind, naming what it counted;
+// nothing otherwise.
+void endProfilePart(const QByteArray& name)
+{
+    CALLGRIND_DUMP_STATS_AT(name.constData());
+}
+
+// A step's times: due to painted, painted to ready.
+struct StepTimes {
+    double toPaint;
+    double paintToReady;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 class Probe : public QObject {
 public:
     Probe()
     {
-        m_startNs = qEnvironmentVariable("QUILLORA_BENCH_T0").toLongLong();
+        m_prefix = qEnvironmentVariable("QUILLORA_BENCH_PREFIX").toUtf8();
+        m_counting = RUNNING_ON_VALGRIND;
+        // A blinking text cursor repaints on the clock, some fifty times as
+        // often in a step under callgrind as at full speed: counted, it would
+        // make the count follow the machine's speed.
+        if (m_counting)
+            QGuiApplication::styleHints()->setCursorFlashTime(0);
         m_plan = readingPlan(std::max(1, qEnvironmentVariableIntValue("QUILLORA_BENCH_ROUNDS")));
-        qApp->installEventFilter(this);
         bool isSet = false;
+        const int readings = qEnvironmentVariableIntValue("QUILLORA_BENCH_READINGS", &isSet);
+        if (isSet && readings >= 2 && std::size_t(readings) < m_plan.size())
+            m_plan.resize(readings);
+        qApp->installEventFilter(this);
         const int timeout = qEnvironmentVariableIntValue("QUILLORA_BENCH_STEP_TIMEOUT", &isSet);
         m_watchdog.setSingleShot(true);
         m_watchdog.setInterval(std::chrono::seconds(isSet && timeout > 0 ? timeout : 60));
         connect(&m_watchdog, &QTimer::timeout, this, [this] {
             fail(QStringLiteral("nothing painted %1 s after %2").arg(m_watchdog.interval() / 1000).arg(m_step));
         });
+        m_pause.setSingleShot(true);
+        // A step's clock starts when the pause ends: no room for a coarse timer's slack.
+        m_pause.setTimerType(Qt::PreciseTimer);
+        m_pause.setInterval(qEnvironmentVariableIsSet("QUILLORA_BENCH_PAUSE_MS")
+                                ? qEnvironmentVariableIntValue("QUILLORA_BENCH_PAUSE_MS")
+                                : 10);
+        connect(&m_pause, &QTimer::timeout, this, [this] { std::exchange(m_afterPause, nullptr)(); });
         // The first window is the input window; start-up is timed from the
         // moment the process was started.
         m_step = QStringLiteral("start-up");
-        awaitWindow(m_startNs, [this](double ms) {
+        awaitWindow("start", qEnvironmentVariable("QUILLORA_BENCH_T0").toLongLong(), [this](double ms) {
             record("start_ms", ms);
             record("start_pss_kb", pssKb());
             capture(QLatin1String(WindowDescription::Input));
@@ -180,14 +252,16 @@ protected:
     }
 
 private:
-    void awaitWindow(qint64 sinceNs, std::function<void(double)> onShown)
+    // Waits for the window of the step named `key`, due at `dueNs`.
+    void awaitWindow(const QByteArray& key, qint64 dueNs, std::function<void(double)> onShown)
     {
         m_repaintOf = nullptr;
         m_windowsBefore.clear();
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible())
                 m_windowsBefore.append(window);
-        m_sinceNs = sinceNs;
+        m_key = key;
+        m_sinceNs = dueNs;
         m_onShown = std::move(onShown);
         m_waiting = true;
         m_watchdog.start();
@@ -195,34 +269,76 @@ private:
 
     // The start and the end of a step. Not inlined: a profile is cut at
     // these (see docs/performance.md).
-    [[gnu::noinline]] void stepStarts() { m_sinceNs = nowNs(); }
+    [[gnu::noinline]] void stepStarts()
+    {
+        // A person who presses before the program is ready cuts its
+        // after-paint work short: the step before is ready as far as it got.
+        if (m_awaitingReady)
+            ready();
+        endProfilePart("pause");
+    }
 
     [[gnu::noinline]] void seen()
     {
         const qint64 seenNs = nowNs();
+        endProfilePart(m_key);
+        m_readyKey = m_key;
+        m_seenNs = seenNs;
+        m_dueNs = seenNs + qint64(m_pause.interval()) * 1000000;
+        m_awaitingReady = true;
+        m_toPaint = msBetween(m_sinceNs, seenNs);
         auto done = std::move(m_onShown);
-        done(msBetween(m_sinceNs, seenNs));
+        done(m_toPaint);
+        watchForReady();
     }
 
-    // A person takes far longer between two clicks than this; what a program
-    // does just after a paint is done before the next step starts.
-    void pauseThen(const std::function<void()>& next)
+    // The event loop is ready once it is about to wait with nothing left to
+    // do: whatever the program left for just after the paint is done.
+    void watchForReady()
     {
-        static const int pauseMs = qEnvironmentVariableIsSet("QUILLORA_BENCH_PAUSE_MS")
-            ? qEnvironmentVariableIntValue("QUILLORA_BENCH_PAUSE_MS")
-            : 10;
-        QTimer::singleShot(pauseMs, this, next);
+        if (m_readyWatch)
+            return;
+        const auto* loop = QAbstractEventDispatcher::instance();
+        m_readyWatch = connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_awaitingReady && !eventLoopHasWork())
+                ready();
+        });
+    }
+
+    void ready()
+    {
+        m_awaitingReady = false;
+        const double paintToReady = msBetween(m_seenNs, nowNs());
+        endProfilePart(m_readyKey + "+after");
+        m_times[m_readyKey].push_back({m_toPaint, paintToReady});
+        // Under callgrind the program's after-paint work, some fifty times
+        // slower, would run into the next step: the pause starts here instead.
+        if (m_counting && m_afterPause)
+            m_pause.start();
+    }
+
+    // A person takes far longer between two clicks than the pause; the next
+    // step is due the pause after the paint, whatever the program does then.
+    void pauseThen(std::function<void()> next)
+    {
+        m_afterPause = std::move(next);
+        if (!m_counting)
+            m_pause.start();
     }
 
     // Presses a command and waits for the window it opens.
-    void pressAndAwait(const QString& command, std::function<void(double)> onShown)
+    void pressAndAwait(const QByteArray& key, const QString& command, std::function<void(double)> onShown)
     {
         m_step = QStringLiteral("pressing ") + command;
-        awaitWindow(nowNs(), std::move(onShown));
+        awaitWindow(key, dueNow(), std::move(onShown));
         stepStarts();
         if (!press(command))
             fail(QStringLiteral("nothing named %1 to press").arg(command));
     }
+
+    // When the step starting now was due: under callgrind, where only
+    // instructions count, now.
+    qint64 dueNow() const { return m_counting ? nowNs() : m_dueNs; }
 
     void nextReading()
     {
@@ -240,7 +356,7 @@ private:
         choose(input, "cboDate", 14);
         choose(input, "cboYear", 90);
         choose(input, "cboTarotCards", reading.cardSet);
-        pressAndAwait(QStringLiteral("cmdCalculate"), [this](double ms) {
+        pressAndAwait("calc_" + QByteArray::number(m_next + 1), QStringLiteral("cmdCalculate"), [this](double ms) {
             m_calculate.push_back(ms);
             if (m_next == 0) {
                 record("calc_first_ms", ms);
@@ -267,8 +383,9 @@ private:
             return;
         }
         m_step = QStringLiteral("bringing page %1 to the front").arg(page + 1);
-        awaitWindow(nowNs(), [this, result, page](double ms) {
-            record(QStringLiteral("page_%1_ms").arg(page + 1).toUtf8(), ms);
+        const QByteArray key = "page_" + QByteArray::number(page + 1);
+        awaitWindow(key, dueNow(), [this, key, page](double ms) {
+            record(key + "_ms", ms);
             capture(WindowDescription::resultWithPageInFront(page));
             pauseThen([this, page] { bringPageToFront(page + 1); });
         });
@@ -281,7 +398,7 @@ private:
     // event loop, which closing it ends.
     void openReport()
     {
-        pressAndAwait(QStringLiteral("cmdSave"), [this](double ms) {
+        pressAndAwait("report", QStringLiteral("cmdSave"), [this](double ms) {
             record("report_ms", ms);
             capture(QLatin1String(WindowDescription::Report));
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
@@ -294,14 +411,14 @@ private:
 
     void goBack()
     {
-        pressAndAwait(QStringLiteral("cmdBack"), [this](double ms) {
+        pressAndAwait("back_" + QByteArray::number(m_next + 1), QStringLiteral("cmdBack"), [this](double ms) {
             m_back.push_back(ms);
             ++m_next;
             if (m_next == 2)
                 record("pss_after_two_kb", pssKb());
             // Every reading of a round of all signs and card sets done.
             if (m_next > 2 && (m_next - 2) % 36 == 0)
-                record(QStringLiteral("pss_round_%1_kb").arg((m_next - 2) / 36).toUtf8(), pssKb());
+                record("pss_round_" + QByteArray::number((m_next - 2) / 36) + "_kb", pssKb());
             pauseThen([this] { nextReading(); });
         });
     }
@@ -316,16 +433,47 @@ private:
             fail(QStringLiteral("could not describe the %1 window").arg(role));
     }
 
+    // Paint-to-ready and due-to-ready of every step, under the step's name;
+    // later readings and Backs by their medians.
+    void recordReadyTimes()
+    {
+        std::map<QByteArray, std::vector<StepTimes>> byFigure;
+        for (const auto& [key, times] : m_times) {
+            QByteArray figure = key;
+            if (key == "calc_1")
+                figure = "calc_first";
+            else if (key == "calc_2")
+                figure = "calc_repeat";
+            else if (key.startsWith("calc_"))
+                figure = "calc_later";
+            else if (key.startsWith("back_"))
+                figure = "back";
+            byFigure[figure].insert(byFigure[figure].end(), times.begin(), times.end());
+        }
+        for (const auto& [figure, times] : byFigure) {
+            std::vector<double> paintToReady;
+            std::vector<double> dueToReady;
+            for (const StepTimes& step : times) {
+                paintToReady.push_back(step.paintToReady);
+                dueToReady.push_back(step.toPaint + step.paintToReady);
+            }
+            const QByteArray kind = times.size() > 1 ? "_median_ms" : "_ms";
+            record(figure + "_paint_to_ready" + kind, median(paintToReady));
+            record(figure + "_to_ready" + kind, median(dueToReady));
+        }
+    }
+
     void finish()
     {
+        if (m_awaitingReady)
+            ready();
         // Later readings: every one after the first two.
-        std::vector<double> later(m_calculate.begin() + 2, m_calculate.end());
-        std::sort(later.begin(), later.end());
-        record("calc_later_median_ms", later[later.size() / 2]);
+        if (m_calculate.size() > 2)
+            record("calc_later_median_ms", median({m_calculate.begin() + 2, m_calculate.end()}));
         for (std::size_t i = 0; i < m_calculate.size(); ++i)
-            record(QStringLiteral("calc_%1_ms").arg(i + 1).toUtf8(), m_calculate[i]);
-        std::sort(m_back.begin(), m_back.end());
-        record("back_median_ms", m_back[m_back.size() / 2]);
+            record("calc_" + QByteArray::number(qulonglong(i + 1)) + "_ms", m_calculate[i]);
+        record("back_median_ms", median(m_back));
+        recordReadyTimes();
         record("pss_kb", pssKb());
         write();
         QCoreApplication::exit(0);
@@ -334,14 +482,14 @@ private:
     void fail(const QString& why)
     {
         m_watchdog.stop();
-        record("error " + why.toUtf8(), 1);
+        m_lines += "error " + why.toUtf8() + " 1\n";
         write();
         QCoreApplication::exit(3);
     }
 
     void record(const QByteArray& name, double value)
     {
-        m_lines += name + ' ' + QByteArray::number(value, 'f', 3) + '\n';
+        m_lines += m_prefix + name + ' ' + QByteArray::number(value, 'f', 3) + '\n';
     }
 
     void write()
@@ -351,9 +499,18 @@ private:
             out.write(m_lines);
     }
 
-    qint64 m_startNs = 0;
+    QByteArray m_prefix;
+    bool m_counting = false;
+    // The step awaited or last seen, as its figures and profile parts name it.
+    QByteArray m_key;
+    QByteArray m_readyKey;
     qint64 m_sinceNs = 0;
+    qint64 m_seenNs = 0;
+    qint64 m_dueNs = 0;
+    double m_toPaint = 0;
     bool m_waiting = false;
+    bool m_awaitingReady = false;
+    QMetaObject::Connection m_readyWatch;
     QList<QPointer<QWidget>> m_windowsBefore;
     QPointer<QWidget> m_shown;
     // The window a page was brought to the front in, while its repaint is awaited.
@@ -361,11 +518,14 @@ private:
     std::function<void(double)> m_onShown;
     QString m_step;
     QTimer m_watchdog;
+    QTimer m_pause;
+    std::function<void()> m_afterPause;
 
     std::vector<Reading> m_plan;
     std::size_t m_next = 0;
     std::vector<double> m_calculate;
     std::vector<double> m_back;
+    std::map<QByteArray, std::vector<StepTimes>> m_times;
     QByteArray m_lines;
 };
 
