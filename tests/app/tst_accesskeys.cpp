@@ -12,18 +12,11 @@
 #include "menus/frmAbout.h"
 #include "support/LanguageList.h"
 #include "support/ModalWindowAnswer.h"
+#include "support/AccessKey.h"
 #include "support/ReadingDriver.h"
 #include "ui/Language.h"
 
 namespace {
-
-// The letter after a caption's single "&", lower case; nothing without one.
-QChar accessKey(const QString& caption)
-{
-    static const QRegularExpression single(QStringLiteral("&([^&])"));
-    const QRegularExpressionMatch match = single.match(QString(caption).remove(QStringLiteral("&&")));
-    return match.hasMatch() ? match.captured(1).at(0).toLower() : QChar();
-}
 
 // The captions Alt reaches on a window: its buttons, frames, labels that
 // lead to a control, tabs and menu titles.

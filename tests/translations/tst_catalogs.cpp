@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "support/AccessKey.h"
 #include "support/TemplateTexts.h"
 
 namespace {
@@ -53,14 +54,6 @@ QString key(const QString& context, const QString& source)
 int count(const QString& text, const QString& what)
 {
     return int(text.count(what));
-}
-
-// The letter after the single "&" of a caption, lower case; nothing without one.
-QChar accessKey(const QString& caption)
-{
-    static const QRegularExpression single(QStringLiteral("(?<!&)&([^&])"));
-    const QRegularExpressionMatch match = single.match(QString(caption).replace(QStringLiteral("&&"), QString()));
-    return match.hasMatch() ? match.captured(1).at(0).toLower() : QChar();
 }
 
 QStringList sorted(QStringList list)
