@@ -39,6 +39,24 @@ bool oneColour(const QImage& picture)
     return true;
 }
 
+// True when the picture's outermost row or column on some side is all
+// `background`: the window drew less than the place the compositor keeps for
+// it, or the place is not where the window is.
+bool edgeShowsBackground(const QImage& picture, QRgb background)
+{
+    const auto lineIsBackground = [&](QPoint from, QPoint step, int length) {
+        for (int i = 0; i < length; ++i, from += step) {
+            if (picture.pixel(from) != background)
+                return false;
+        }
+        return true;
+    };
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    return lineIsBackground({0, 0}, {1, 0}, picture.width()) || lineIsBackground({0, bottom}, {1, 0}, picture.width())
+        || lineIsBackground({0, 0}, {0, 1}, picture.height()) || lineIsBackground({right, 0}, {0, 1}, picture.height());
+}
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
@@ -117,14 +135,19 @@ QString WaylandTest::look(const ShownWindow& shown, const QStringList& words, co
     const QRect area(QPoint(), output);
     if (!area.contains(shown.window.geometry))
         return QStringLiteral("the %1 window is not inside the screen").arg(name);
-    if (m_compositor->grab().size() != output)
+    const QImage screen = m_compositor->grab();
+    if (screen.size() != output)
         return QStringLiteral("the screenshot is not the size of the output");
+    // The windows are centred: the screen's corner shows the empty desktop.
+    const QRgb desktop = screen.pixel(0, 0);
     const QImage picture = m_compositor->settledPicture(shown.window);
     m_compositor->keep(picture, name);
     if (picture.size() != shown.window.geometry.size())
         return QStringLiteral("the %1 window's picture is not the size the compositor gives it").arg(name);
     if (oneColour(picture))
         return QStringLiteral("the %1 window's picture is of one colour").arg(name);
+    if (edgeShowsBackground(picture, desktop))
+        return QStringLiteral("the %1 window does not fill the place the compositor gives it").arg(name);
     const QString text = m_compositor->read(picture);
     for (const QString& word : words) {
         if (!text.contains(word, Qt::CaseInsensitive))
