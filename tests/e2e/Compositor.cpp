@@ -147,13 +147,18 @@ QImage Compositor::grab() const
     return ok ? QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
+// Work the program does after a window's first paint may come a moment
+// later on a busy machine: two agreeing grabs in a row are not enough.
 QImage Compositor::settledPicture(const Window& window) const
 {
-    QImage previous;
+    constexpr int kAgreeingGrabs = 3;
     QImage current;
+    int agreeing = 0;
     waitUntil([&] {
-        previous = std::exchange(current, grab().copy(window.geometry));
-        return !current.isNull() && current == previous;
+        const QImage next = grab().copy(window.geometry);
+        agreeing = !next.isNull() && next == current ? agreeing + 1 : 1;
+        current = next;
+        return agreeing >= kAgreeingGrabs;
     });
     return current;
 }

@@ -35,7 +35,7 @@ public:
 
     // The whole output; null when the grab failed.
     QImage grab() const;
-    // The window's part of the output, once two grabs in a row agree.
+    // The window's part of the output, once grabs in a row agree.
     QImage settledPicture(const Window& window) const;
     // The words tesseract reads in a picture, enlarged and grey first.
     QString read(const QImage& picture) const;
