@@ -14,6 +14,20 @@ namespace {
 
 const QString kScrollAreaName = QStringLiteral("scrClient");
 
+// A Wayland client cannot place its own windows: the compositor does (sway
+// centres a window on the screen, a dialog over its parent), and a position
+// asked for is ignored at best. There the placing is left to the compositor.
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void moveFrameTo(QWidget* window, const QRect& frame)
+{
+    if (!compositorPlacesWindows())
+        window->move(frame.topLeft());
+}
+
 // The window system's frame around the window, known once the native window
 // exists. Some systems tell it only once the window is on screen: there it
 // counts as none.
@@ -112,7 +126,7 @@ void CentreOnScreen(QWidget* window, const QScreen* screen)
 {
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    moveFrameTo(window, frame);
 }
 
 void ShowCentred(QWidget* window, const QWidget* opener)
@@ -140,5 +154,5 @@ void FitToScreen(QWidget* window, const QRect& area)
     window->setFixedSize(fittedSize(needed, area.size(), scrollBarExtents(scroll)).shrunkBy(frame));
     QRect placed = window->frameGeometry();
     placed.moveCenter(area.center());
-    window->move(placed.topLeft());
+    moveFrameTo(window, placed);
 }

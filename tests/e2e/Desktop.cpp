@@ -18,12 +18,17 @@ const QString kOpenTitle = QStringLiteral("Select the source file");
 constexpr int kInputWidth = 395;
 constexpr int kResultWidth = 777;
 const QSize kReportSize(515, 520);
+const QSize kAboutSize(489, 212);
+
+} // namespace
 
 WindowKind kindOf(const QString& title, const QSize& size)
 {
     if (title == kMainTitle) {
         if (size == kReportSize)
             return WindowKind::Report;
+        if (size == kAboutSize)
+            return WindowKind::About;
         if (size.width() == kInputWidth)
             return WindowKind::Input;
         if (size.width() == kResultWidth)
@@ -40,8 +45,6 @@ WindowKind kindOf(const QString& title, const QSize& size)
     }
     return WindowKind::Other;
 }
-
-} // namespace
 
 void dieWithTest(QProcess& process)
 {

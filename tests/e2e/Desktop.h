@@ -26,7 +26,7 @@ bool waitUntil(Condition condition, int deadlineMs = kDeadlineMs)
 }
 
 // Every window has the same title, so the kind is told by title and size.
-enum class WindowKind { Input, Result, Report, SaveDialog, OpenDialog, MessageBox, Menu, Other };
+enum class WindowKind { Input, Result, Report, About, SaveDialog, OpenDialog, MessageBox, Menu, Other };
 
 struct Window {
     QString id;
@@ -34,6 +34,9 @@ struct Window {
     QRect geometry;
     WindowKind kind = WindowKind::Other;
 };
+
+// The kind of a window of the program, by its title and its client size.
+WindowKind kindOf(const QString& title, const QSize& size);
 
 // A person's own home, settings and runtime folders; the runtime folder holds
 // the one-copy lock, so two homes are two users.
