@@ -26,8 +26,8 @@
 //   same-content <folder of window descriptions>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QDataStream>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

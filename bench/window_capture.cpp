@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDataStream>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
