@@ -66,6 +66,9 @@ struct Figure {
 
 const Figure kFigures[] = {
     {"start_ms", "start to first painted input window (ms)", Goal::Ratio, 1.15},
+    // The baseline's reading of its input window's description, taken out of
+    // its start-up: Quillora carries its windows in its code.
+    {"description_reading_ms", "baseline only: reading its first description (ms)", Goal::None, 0},
     {"calc_first_ms", "Calculate, first reading (ms)", Goal::Ratio, 1.2},
     {"calc_repeat_ms", "Calculate, the same reading again (ms)", Goal::None, 0},
     {"calc_later_median_ms", "Calculate, median of 36 later readings (ms)", Goal::Ratio, 1.2},
@@ -346,6 +349,12 @@ bool report(const Runs& runs)
         const std::vector<double> a = column(runs[Baseline], figure.key);
         const std::vector<double> b = column(runs[Quillora], figure.key);
         const std::vector<double> empty = column(runs[Empty], figure.key);
+        const bool memory = std::strstr(figure.key, "_kb") != nullptr;
+        const double scale = memory ? 1.0 / 1024 : 1.0; // memory in MB
+        if (figure.goal == Goal::None && b.empty() && !a.empty()) {
+            std::printf(row, figure.title, spread(a, scale).c_str(), "", "", "", "");
+            continue;
+        }
         if (a.empty() || b.empty()) {
             // A goal without its figure is not met.
             if (figure.goal != Goal::None) {
@@ -354,8 +363,6 @@ bool report(const Runs& runs)
             }
             continue;
         }
-        const bool memory = std::strstr(figure.key, "_kb") != nullptr;
-        const double scale = memory ? 1.0 / 1024 : 1.0; // memory in MB
         const auto [met, goal] = judge(figure, median(a), median(b));
         allMet = allMet && met;
         char ratio[16];

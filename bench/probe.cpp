@@ -172,6 +172,13 @@ void endProfilePart(const QByteArray& name)
     CALLGRIND_DUMP_STATS_AT(name.constData());
 }
 
+// The time a baseline spent reading its first window's description, which
+// start-up leaves out; 0 for a program that carries its windows in its code.
+qint64 descriptionReadingNs()
+{
+    return qApp->property(WindowDescription::ReadingNsProperty).toLongLong();
+}
+
 // A step's times: due to painted, painted to ready.
 struct StepTimes {
     double toPaint;
@@ -215,10 +222,13 @@ public:
                                 : 10);
         connect(&m_pause, &QTimer::timeout, this, [this] { std::exchange(m_afterPause, nullptr)(); });
         // The first window is the input window; start-up is timed from the
-        // moment the process was started.
+        // moment the process was started, less a baseline's reading of its
+        // description.
         m_step = QStringLiteral("start-up");
         awaitWindow("start", qEnvironmentVariable("QUILLORA_BENCH_T0").toLongLong(), [this](double ms) {
             record("start_ms", ms);
+            if (const qint64 reading = descriptionReadingNs())
+                record("description_reading_ms", msBetween(0, reading));
             record("start_pss_kb", pssKb());
             capture(QLatin1String(WindowDescription::Input));
             pauseThen([this] { nextReading(); });
@@ -285,6 +295,8 @@ private:
         m_readyKey = m_key;
         m_seenNs = seenNs;
         m_dueNs = seenNs + qint64(m_pause.interval()) * 1000000;
+        if (m_key == "start")
+            m_sinceNs += descriptionReadingNs();
         m_awaitingReady = true;
         m_toPaint = msBetween(m_sinceNs, seenNs);
         auto done = std::move(m_onShown);

@@ -15,14 +15,21 @@
 // this program reads its descriptions and decodes its pictures from files,
 // which no step of Quillora's does. So that none of the timed steps carries
 // that work, it reads the input window's description before its first
-// window (it cannot show one without it) and everything else right after
-// that window's first paint, before the first press.
+// window (it cannot show one without it; the probe times that reading apart
+// from start-up) and everything else right after that window's first paint,
+// before the first press. Reading a description turns it into ready values,
+// as a program that carries its windows in its code has them: rectangles,
+// fonts, palettes, texts, decoded pictures, the report as runs of formatted
+// text, the pages behind already in place in the result window. A timed
+// click only makes and shows widgets.
 //
 //   same-content <folder of window descriptions>
 #include <QApplication>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -37,10 +44,14 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include <valgrind/callgrind.h>
 
 #include "same_libraries.h"
 #include "window_description.h"
@@ -49,44 +60,81 @@ namespace {
 
 QDir descriptions;
 
-// Every description and picture, read once.
-QHash<QString, QJsonObject> windows;
+// Text in one character format; a "\n" in it starts a paragraph.
+struct TextRun {
+    QString text;
+    QTextCharFormat format;
+};
+
+// A widget of a description, with every value ready to set.
+struct Widget {
+    enum Kind { Plain, Label, Picture, Button, LineEdit, List, TabBar, TextBox, MenuBar, Group, Frame };
+    Kind kind = Plain;
+    QString name;
+    QRect box;
+    std::optional<QFont> font;
+    std::optional<QPalette> palette;
+    bool opaque = false;
+    QString text;
+    QStringList items;
+    int current = 0;
+    Qt::Alignment alignment;
+    Qt::TextFormat format = Qt::AutoText;
+    bool wrap = false;
+    QPixmap picture;
+    int frameStyle = 0;
+    std::vector<TextRun> report;
+    // The index of the result window's tab that brings this page to the
+    // front, if it is one of its pages.
+    int page = -1;
+    std::vector<Widget> children;
+};
+
+struct Window {
+    Widget widget;
+    QString title;
+    bool dialog = false;
+    int pages = 0;
+};
+
+struct Windows {
+    Window input;
+    Window result;
+    Window report;
+    bool othersRead = false;
+};
+// Made with the application: a picture cannot outlive it.
+Windows* windows = nullptr;
+
+// Every picture file decoded once, however many windows show it.
 QHash<QString, QPixmap> pictures;
 
-void readDescription(const QString& role)
+QJsonObject readDescription(const QString& role)
 {
     QFile file(descriptions.filePath(role + QStringLiteral(".json")));
-    if (file.open(QIODevice::ReadOnly))
-        windows.insert(role, QJsonDocument::fromJson(file.readAll()).object());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-void decodePictures(const QJsonObject& of)
+QPixmap picture(const QString& file)
 {
-    const QString picture = of[QStringLiteral("picture")].toString();
-    if (!picture.isEmpty() && !pictures.contains(picture))
-        pictures.insert(picture, QPixmap(descriptions.filePath(picture), "PNG"));
-    for (const QJsonValue& child : of[QStringLiteral("children")].toArray())
-        decodePictures(child.toObject());
+    auto found = pictures.constFind(file);
+    if (found == pictures.cend())
+        found = pictures.insert(file, QPixmap(descriptions.filePath(file), "PNG"));
+    return *found;
 }
 
-// The windows after the input window, with their pictures ready to show.
-void readTheOtherWindows()
+Widget::Kind kindOf(const QString& name)
 {
-    readDescription(QLatin1String(WindowDescription::Result));
-    readDescription(QLatin1String(WindowDescription::Report));
-    for (int page = 1;; ++page) {
-        const QString role = WindowDescription::resultWithPageInFront(page);
-        if (!QFile::exists(descriptions.filePath(role + QStringLiteral(".json"))))
-            break;
-        readDescription(role);
-    }
-    for (const QJsonObject& window : std::as_const(windows))
-        decodePictures(window);
-}
-
-QJsonObject description(const QString& role)
-{
-    return windows.value(role);
+    static const QHash<QString, Widget::Kind> kinds = {
+        {QStringLiteral("label"), Widget::Label},      {QStringLiteral("picture"), Widget::Picture},
+        {QStringLiteral("button"), Widget::Button},    {QStringLiteral("lineedit"), Widget::LineEdit},
+        {QStringLiteral("combo"), Widget::List},       {QStringLiteral("tabbar"), Widget::TabBar},
+        {QStringLiteral("textedit"), Widget::TextBox}, {QStringLiteral("menubar"), Widget::MenuBar},
+        {QStringLiteral("group"), Widget::Group},      {QStringLiteral("frame"), Widget::Frame},
+    };
+    return kinds.value(name, Widget::Plain);
 }
 
 QStringList texts(const QJsonValue& items)
@@ -97,25 +145,120 @@ QStringList texts(const QJsonValue& items)
     return list;
 }
 
-// Name, place, font and colours, as every widget of the description has them.
-void setUpCommon(QWidget* widget, const QJsonObject& of)
+QTextCharFormat charFormat(const QString& encoded)
 {
-    widget->setObjectName(of[QStringLiteral("name")].toString());
+    QTextFormat format;
+    QDataStream in(QByteArray::fromBase64(encoded.toLatin1()));
+    in >> format;
+    return format.toCharFormat();
+}
+
+std::vector<TextRun> textRuns(const QJsonArray& runs)
+{
+    std::vector<TextRun> list;
+    for (const QJsonValue& run : runs) {
+        const QJsonObject of = run.toObject();
+        list.push_back({of[QStringLiteral("text")].toString(), charFormat(of[QStringLiteral("format")].toString())});
+    }
+    return list;
+}
+
+// Only the colours a widget has of its own are set in its palette: the
+// others it takes from its parent.
+std::optional<QPalette> paletteOf(const QJsonObject& colours)
+{
+    if (colours.isEmpty())
+        return std::nullopt;
+    QPalette palette;
+    for (auto colour = colours.begin(); colour != colours.end(); ++colour)
+        palette.setColor(QPalette::ColorRole(colour.key().toInt()), QColor(colour.value().toString()));
+    return palette;
+}
+
+Widget widgetFrom(const QJsonObject& of)
+{
+    Widget widget;
+    widget.kind = kindOf(of[QStringLiteral("kind")].toString());
+    widget.name = of[QStringLiteral("name")].toString();
     const QJsonArray box = of[QStringLiteral("box")].toArray();
-    widget->setGeometry(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
+    widget.box = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
     if (of.contains(QStringLiteral("font"))) {
         QFont font;
         font.fromString(of[QStringLiteral("font")].toString());
-        widget->setFont(font);
+        widget.font = font;
     }
-    const QJsonObject colours = of[QStringLiteral("colours")].toObject();
-    if (!colours.isEmpty()) {
-        QPalette palette = widget->palette();
-        for (auto colour = colours.begin(); colour != colours.end(); ++colour)
-            palette.setColor(QPalette::ColorRole(colour.key().toInt()), QColor(colour.value().toString()));
-        widget->setPalette(palette);
+    widget.palette = paletteOf(of[QStringLiteral("colours")].toObject());
+    widget.opaque = of[QStringLiteral("opaque")].toBool();
+    widget.text = of[QStringLiteral("text")].toString();
+    widget.items = texts(of[QStringLiteral("items")]);
+    widget.current = of[QStringLiteral("current")].toInt();
+    widget.alignment = Qt::Alignment(of[QStringLiteral("alignment")].toInt());
+    widget.format = Qt::TextFormat(of[QStringLiteral("format")].toInt());
+    widget.wrap = of[QStringLiteral("wrap")].toBool();
+    if (widget.kind == Widget::Picture)
+        widget.picture = picture(of[QStringLiteral("picture")].toString());
+    widget.frameStyle = of[QStringLiteral("frameStyle")].toInt();
+    widget.report = textRuns(of[QStringLiteral("runs")].toArray());
+    for (const QJsonValue& child : of[QStringLiteral("children")].toArray())
+        widget.children.push_back(widgetFrom(child.toObject()));
+    return widget;
+}
+
+Window windowFrom(const QJsonObject& of)
+{
+    return {widgetFrom(of), of[QStringLiteral("title")].toString(), of[QStringLiteral("dialog")].toBool()};
+}
+
+// The children of the widget that holds the tab bar, in stacking order (the
+// page in front last), or none.
+std::vector<Widget>* besideTabs(Widget& of)
+{
+    for (const Widget& child : of.children)
+        if (child.kind == Widget::TabBar)
+            return &of.children;
+    for (Widget& child : of.children)
+        if (std::vector<Widget>* found = besideTabs(child))
+            return found;
+    return nullptr;
+}
+
+// The result window with each page behind the first as captured with that
+// page in front, and every page marked with the tab that brings it forward.
+Window resultWindow()
+{
+    Window result = windowFrom(readDescription(QLatin1String(WindowDescription::Result)));
+    std::vector<Widget>* pages = besideTabs(result.widget);
+    if (!pages || pages->empty())
+        return result;
+    pages->back().page = 0;
+    result.pages = 1;
+    for (int index = 1;; ++index) {
+        const QJsonObject description = readDescription(WindowDescription::resultWithPageInFront(index));
+        if (description.isEmpty())
+            break;
+        result.pages = index + 1;
+        Window inFront = windowFrom(description);
+        std::vector<Widget>* itsPages = besideTabs(inFront.widget);
+        if (!itsPages || itsPages->empty())
+            continue;
+        Widget& page = itsPages->back();
+        for (Widget& behind : *pages) {
+            if (behind.name == page.name) {
+                behind = std::move(page);
+                behind.page = index;
+                break;
+            }
+        }
     }
-    widget->setAutoFillBackground(of[QStringLiteral("opaque")].toBool());
+    return result;
+}
+
+// The windows after the input window, with their pictures ready to show.
+void readTheOtherWindows()
+{
+    windows->result = resultWindow();
+    windows->report = windowFrom(readDescription(QLatin1String(WindowDescription::Report)));
+    windows->othersRead = true;
 }
 
 // A page of the result window, and the pictures it shows once it comes to
@@ -125,134 +268,136 @@ struct Page {
     std::vector<std::pair<QLabel*, QPixmap>> picturesToShow;
 };
 
-// While a result window is built: its pages behind the first, to build as
-// captured in front, by name, with their tab's index; and the page whose
-// pictures wait, if one is being built.
+// While a window is built: its pages, and the page behind whose pictures
+// wait, if one is being built.
 struct Building {
-    QHash<QString, std::pair<QJsonObject, int>> pagesInFront;
-    std::vector<Page>* pages = nullptr;
+    std::vector<Page> pages;
     Page* waiting = nullptr;
 };
-Building* building = nullptr;
 
-void addChildren(QWidget* parent, const QJsonObject& of);
+// Name, place, font and colours, as every widget of the description has them.
+void setUpCommon(QWidget* widget, const Widget& of)
+{
+    widget->setObjectName(of.name);
+    widget->setGeometry(of.box);
+    if (of.font)
+        widget->setFont(*of.font);
+    if (of.palette)
+        widget->setPalette(*of.palette);
+    widget->setAutoFillBackground(of.opaque);
+}
 
-QWidget* makeLabel(const QJsonObject& of, QWidget* parent)
+void addChildren(QWidget* parent, const Widget& of, Building& building);
+
+QWidget* makeLabel(const Widget& of, QWidget* parent, Building& building)
 {
     auto* label = new QLabel(parent);
-    label->setAlignment(Qt::Alignment(of[QStringLiteral("alignment")].toInt()));
-    const QString picture = of[QStringLiteral("picture")].toString();
-    if (!picture.isEmpty()) {
-        if (building && building->waiting)
-            building->waiting->picturesToShow.emplace_back(label, pictures.value(picture));
+    label->setAlignment(of.alignment);
+    if (of.kind == Widget::Picture) {
+        if (building.waiting)
+            building.waiting->picturesToShow.emplace_back(label, of.picture);
         else
-            label->setPixmap(pictures.value(picture));
+            label->setPixmap(of.picture);
         return label;
     }
-    label->setTextFormat(Qt::TextFormat(of[QStringLiteral("format")].toInt()));
-    label->setWordWrap(of[QStringLiteral("wrap")].toBool());
-    label->setText(of[QStringLiteral("text")].toString());
+    label->setTextFormat(of.format);
+    label->setWordWrap(of.wrap);
+    label->setText(of.text);
     return label;
 }
 
-QWidget* makeWidget(const QJsonObject& of, QWidget* parent)
+QWidget* makeReportBox(const Widget& of, QWidget* parent)
 {
-    const QString kind = of[QStringLiteral("kind")].toString();
-    const QString text = of[QStringLiteral("text")].toString();
-    if (kind == QLatin1String("label") || kind == QLatin1String("picture"))
-        return makeLabel(of, parent);
-    if (kind == QLatin1String("button"))
-        return new QPushButton(text, parent);
-    if (kind == QLatin1String("lineedit"))
-        return new QLineEdit(text, parent);
-    if (kind == QLatin1String("combo")) {
+    auto* box = new QTextEdit(parent);
+    box->setReadOnly(true);
+    QTextCursor cursor(box->document());
+    for (const TextRun& run : of.report)
+        cursor.insertText(run.text, run.format);
+    box->moveCursor(QTextCursor::Start);
+    return box;
+}
+
+QWidget* makeWidget(const Widget& of, QWidget* parent, Building& building)
+{
+    switch (of.kind) {
+    case Widget::Label:
+    case Widget::Picture:
+        return makeLabel(of, parent, building);
+    case Widget::Button:
+        return new QPushButton(of.text, parent);
+    case Widget::LineEdit:
+        return new QLineEdit(of.text, parent);
+    case Widget::List: {
         auto* list = new QComboBox(parent);
-        list->addItems(texts(of[QStringLiteral("items")]));
-        list->setCurrentIndex(of[QStringLiteral("current")].toInt());
+        list->addItems(of.items);
+        list->setCurrentIndex(of.current);
         return list;
     }
-    if (kind == QLatin1String("tabbar")) {
+    case Widget::TabBar: {
         auto* tabs = new QTabBar(parent);
-        for (const QString& tab : texts(of[QStringLiteral("items")]))
+        for (const QString& tab : of.items)
             tabs->addTab(tab);
-        tabs->setCurrentIndex(of[QStringLiteral("current")].toInt());
+        tabs->setCurrentIndex(of.current);
         return tabs;
     }
-    if (kind == QLatin1String("textedit")) {
-        auto* box = new QTextEdit(parent);
-        box->setReadOnly(true);
-        box->setHtml(text);
-        return box;
-    }
-    if (kind == QLatin1String("menubar")) {
+    case Widget::TextBox:
+        return makeReportBox(of, parent);
+    case Widget::MenuBar: {
         auto* bar = new QMenuBar(parent);
-        for (const QString& title : texts(of[QStringLiteral("items")]))
+        for (const QString& title : of.items)
             bar->addMenu(title);
         return bar;
     }
+    case Widget::Group:
+    case Widget::Frame:
+    case Widget::Plain:
+        break;
+    }
     QWidget* holder = nullptr;
-    if (kind == QLatin1String("group"))
-        holder = new QGroupBox(text, parent);
-    else if (kind == QLatin1String("frame")) {
+    if (of.kind == Widget::Group)
+        holder = new QGroupBox(of.text, parent);
+    else if (of.kind == Widget::Frame) {
         auto* frame = new QFrame(parent);
-        frame->setFrameStyle(of[QStringLiteral("frameStyle")].toInt());
+        frame->setFrameStyle(of.frameStyle);
         holder = frame;
     } else
         holder = new QWidget(parent);
-    addChildren(holder, of);
+    addChildren(holder, of, building);
     return holder;
 }
 
-void addChildren(QWidget* parent, const QJsonObject& of)
+void addChildren(QWidget* parent, const Widget& of, Building& building)
 {
-    for (const QJsonValue& value : of[QStringLiteral("children")].toArray()) {
-        QJsonObject child = value.toObject();
-        const auto inFront = building ? building->pagesInFront.constFind(child[QStringLiteral("name")].toString())
-                                      : decltype(building->pagesInFront)::const_iterator();
-        if (!building || inFront == building->pagesInFront.cend()) {
-            setUpCommon(makeWidget(child, parent), child);
-            continue;
-        }
-        // A page behind the first, as it is once in front; its pictures wait.
-        Page& page = (*building->pages)[inFront->second];
-        child = inFront->first;
-        building->waiting = &page;
-        page.widget = makeWidget(child, parent);
-        building->waiting = nullptr;
-        setUpCommon(page.widget, child);
+    for (const Widget& child : of.children) {
+        // A page behind the first gets its pictures when it comes to the front.
+        const bool behind = child.page > 0;
+        if (behind)
+            building.waiting = &building.pages[child.page];
+        QWidget* widget = makeWidget(child, parent, building);
+        if (behind)
+            building.waiting = nullptr;
+        setUpCommon(widget, child);
+        if (child.page >= 0)
+            building.pages[child.page].widget = widget;
     }
 }
 
-// The children of the widget that holds the tab bar, in stacking order (the
-// page in front last), or none.
-QJsonArray besideTabs(const QJsonObject& of)
-{
-    const QJsonArray children = of[QStringLiteral("children")].toArray();
-    for (const QJsonValue& child : children)
-        if (child.toObject()[QStringLiteral("kind")].toString() == QLatin1String("tabbar"))
-            return children;
-    for (const QJsonValue& child : children)
-        if (const QJsonArray found = besideTabs(child.toObject()); !found.isEmpty())
-            return found;
-    return {};
-}
-
-QString nameOf(const QJsonValue& widget)
-{
-    return widget.toObject()[QStringLiteral("name")].toString();
-}
-
 // A window as described; a dialog for the report, a plain window otherwise.
-QWidget* makeWindow(const QString& role)
+QWidget* makeWindow(const Window& of, Building& building)
 {
-    const QJsonObject of = description(role);
-    QWidget* window = of[QStringLiteral("dialog")].toBool() ? new QDialog : new QWidget;
+    QWidget* window = of.dialog ? new QDialog : new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    setUpCommon(window, of);
+    setUpCommon(window, of.widget);
     window->setFixedSize(window->size());
-    window->setWindowTitle(of[QStringLiteral("title")].toString());
-    addChildren(window, of);
+    window->setWindowTitle(of.title);
+    addChildren(window, of.widget, building);
     return window;
+}
+
+QWidget* makeWindow(const Window& of)
+{
+    Building building;
+    return makeWindow(of, building);
 }
 
 template<typename Slot>
@@ -281,37 +426,13 @@ void bringPagesToFrontByTab(QWidget* window, std::vector<Page> pages)
     });
 }
 
-// The result window with its first page in front, and the others as
-// captured in front behind it.
-QWidget* makeResultWindow()
-{
-    const QJsonArray beside = besideTabs(description(QLatin1String(WindowDescription::Result)));
-    std::vector<Page> pages(1);
-    Building result;
-    result.pages = &pages;
-    for (int index = 1;; ++index) {
-        const QString role = WindowDescription::resultWithPageInFront(index);
-        if (!windows.contains(role))
-            break;
-        const QJsonArray pageInFront = besideTabs(description(role));
-        pages.emplace_back();
-        if (!pageInFront.isEmpty())
-            result.pagesInFront.insert(nameOf(pageInFront.last()), {pageInFront.last().toObject(), index});
-    }
-    building = &result;
-    QWidget* window = makeWindow(QLatin1String(WindowDescription::Result));
-    building = nullptr;
-    if (!beside.isEmpty())
-        pages[0].widget = window->findChild<QWidget*>(nameOf(beside.last()));
-    bringPagesToFrontByTab(window, std::move(pages));
-    return window;
-}
-
 void showResultWindow()
 {
-    QWidget* window = makeResultWindow();
-    onClick(window, "cmdSave",
-            [] { static_cast<QDialog*>(makeWindow(QLatin1String(WindowDescription::Report)))->exec(); });
+    Building building;
+    building.pages.resize(windows->result.pages);
+    QWidget* window = makeWindow(windows->result, building);
+    bringPagesToFrontByTab(window, std::move(building.pages));
+    onClick(window, "cmdSave", [] { static_cast<QDialog*>(makeWindow(windows->report))->exec(); });
     onClick(window, "cmdBack", [window] {
         showInputWindow();
         window->close();
@@ -343,14 +464,27 @@ protected:
 
 void showInputWindow()
 {
-    QWidget* window = makeWindow(QLatin1String(WindowDescription::Input));
-    if (!windows.contains(QLatin1String(WindowDescription::Result)))
+    QWidget* window = makeWindow(windows->input);
+    if (!windows->othersRead)
         new ReadAfterFirstPaint(window);
     onClick(window, "cmdCalculate", [window] {
         showResultWindow();
         window->close();
     });
     window->show();
+}
+
+// The input window's description, read before the first window can be
+// built. The probe takes the time out of start-up and shows it on its own;
+// under callgrind it is left out of the count too.
+void readInputWindow()
+{
+    QElapsedTimer clock;
+    clock.start();
+    CALLGRIND_TOGGLE_COLLECT;
+    windows->input = windowFrom(readDescription(QLatin1String(WindowDescription::Input)));
+    CALLGRIND_TOGGLE_COLLECT;
+    qApp->setProperty(WindowDescription::ReadingNsProperty, clock.nsecsElapsed());
 }
 
 } // namespace
@@ -365,7 +499,9 @@ int main(int argc, char* argv[])
     descriptions.setPath(QString::fromLocal8Bit(argv[1]));
     QApplication::setQuitOnLastWindowClosed(false);
     touchQuilloraLibraries();
-    readDescription(QLatin1String(WindowDescription::Input));
+    Windows all;
+    windows = &all;
+    readInputWindow();
     showInputWindow();
     return app.exec();
 }

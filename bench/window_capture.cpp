@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "window_description.h"
@@ -28,6 +31,43 @@ QJsonArray texts(qsizetype count, TextAt textAt)
     for (qsizetype i = 0; i < count; ++i)
         list.append(textAt(i));
     return list;
+}
+
+QString encoded(const QTextFormat& format)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << format;
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+// A document's text as runs of one character format each, a paragraph break
+// as "\n" in the format of its separator (the format of the block it opens):
+// what inserting each run with a text cursor gives back.
+QJsonArray textRuns(const QTextDocument& document)
+{
+    QJsonArray runs;
+    QString text;
+    QTextCharFormat format;
+    const auto flush = [&] {
+        if (!text.isEmpty())
+            runs.append(QJsonObject{{QStringLiteral("text"), text}, {QStringLiteral("format"), encoded(format)}});
+        text.clear();
+    };
+    const auto add = [&](const QString& more, const QTextCharFormat& itsFormat) {
+        if (itsFormat != format)
+            flush();
+        format = itsFormat;
+        text += more;
+    };
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            add(fragment.fragment().text(), fragment.fragment().charFormat());
+        if (block.next().isValid())
+            add(QStringLiteral("\n"), block.next().charFormat());
+    }
+    flush();
+    return runs;
 }
 
 class Capture {
@@ -92,6 +132,7 @@ private:
         } else if (const auto* box = qobject_cast<const QTextEdit*>(widget)) {
             set("kind", "textedit");
             set("text", box->toHtml());
+            set("runs", textRuns(*box->document()));
         } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
             set("kind", "combo");
             set("items", texts(list->count(), [list](qsizetype i) { return list->itemText(int(i)); }));

@@ -10,6 +10,12 @@
 
 namespace WindowDescription {
 
+// The application property in which a baseline leaves the nanoseconds it
+// spent reading its first window's description before it could build it:
+// work a program that carries its windows in its code never does, which the
+// probe takes out of start-up and shows on its own.
+inline constexpr const char* ReadingNsProperty = "quilloraBenchDescriptionReadingNs";
+
 // The windows of a reading, by the step that first shows each.
 inline constexpr const char* Input = "input";
 inline constexpr const char* Result = "result";
