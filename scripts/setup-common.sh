@@ -47,6 +47,13 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The processor seconds that this script's finished commands took, theirs and
+# their children's: on a machine that other work shares, they tell what a step
+# costs better than the wall clock does (two cores here).
+cpu_seconds() {
+    awk -v ticks="$(getconf CLK_TCK)" '{ printf "%d", ($16 + $17) / ticks }' "/proc/$$/stat"
+}
+
 # build_quillora <folder> [cmake options...]
 build_quillora() {
     local folder="$1"
