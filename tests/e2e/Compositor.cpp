@@ -217,13 +217,15 @@ bool WaylandCopy::endsNormally()
         && m_process.exitCode() == 0;
 }
 
-QString WaylandCopy::howItEnded() const
+QString WaylandCopy::howItEnded()
 {
     if (m_process.state() != QProcess::NotRunning)
         return QStringLiteral("still running");
     if (m_process.exitStatus() == QProcess::CrashExit)
         return QStringLiteral("crashed");
-    return QStringLiteral("exit status %1").arg(m_process.exitCode());
+    return QStringLiteral("exit status %1; standard error ends:\n%2")
+        .arg(m_process.exitCode())
+        .arg(QString::fromLocal8Bit(standardError().right(2000)));
 }
 
 QByteArray WaylandCopy::standardError()

@@ -61,7 +61,9 @@ public:
     qint64 pid() const { return m_pid; }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     bool endsNormally();
-    QString howItEnded() const;
+    // How it ended, with what it wrote to standard error last: a sanitizer
+    // says there why it ended with an error.
+    QString howItEnded();
     QByteArray standardError();
 
 private:
