@@ -60,6 +60,16 @@ Home Home::create(const QString& path)
     return {path};
 }
 
+QString Home::writeReadingBeyondAscii(const QByteArray& reading) const
+{
+    const QString folder = path + QStringLiteral("/Lecturas de Zoë");
+    const QString file = folder + QStringLiteral("/Março 1990 — Ωμέγα.atr");
+    QFile saved(file);
+    const bool written
+        = QDir().mkpath(folder) && saved.open(QIODevice::WriteOnly) && saved.write(reading) == reading.size();
+    return written ? file : QString();
+}
+
 Desktop::Desktop(const QString& outputFolder)
     : m_output(outputFolder)
 {}

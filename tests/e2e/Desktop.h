@@ -43,6 +43,11 @@ WindowKind kindOf(const QString& title, const QSize& size);
 struct Home {
     QString path;
     static Home create(const QString& path);
+
+    // The March 1990 reading saved in the home under a folder and file named
+    // in letters beyond ASCII, as a file manager hands them over; its path,
+    // or nothing when it could not be written.
+    QString writeReadingBeyondAscii(const QByteArray& reading) const;
 };
 
 // The X server the test runs on (tests/support/on-x-server gives each test

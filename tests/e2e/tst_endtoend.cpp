@@ -372,12 +372,8 @@ void EndToEndTest::anotherUsersCopyIsNotBlocked()
 void EndToEndTest::readingFileGivenAtStartOpens()
 {
     const Home person = home(QStringLiteral("home"));
-    const QString folder = person.path + QStringLiteral("/Lecturas de Zoë");
-    QVERIFY(QDir().mkpath(folder));
-    const QString reading = folder + QStringLiteral("/Março 1990 — Ωμέγα.atr");
-    QFile file(reading);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kMarchReading) == kMarchReading.size());
-    file.close();
+    const QString reading = person.writeReadingBeyondAscii(kMarchReading);
+    QVERIFY(!reading.isEmpty());
 
     Copy& first = start(person, {reading});
     const std::optional<Window> result = waitFor(first, WindowKind::Result);

@@ -371,12 +371,8 @@ void WaylandTest::personsPathByKeyboard()
 void WaylandTest::readingFileGivenAtStartOpens()
 {
     const Home person = home(QStringLiteral("home"));
-    const QString folder = person.path + QStringLiteral("/Lecturas de Zoë");
-    QVERIFY(QDir().mkpath(folder));
-    const QString reading = folder + QStringLiteral("/Março 1990 — Ωμέγα.atr");
-    QFile file(reading);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kMarchReading) == kMarchReading.size());
-    file.close();
+    const QString reading = person.writeReadingBeyondAscii(kMarchReading);
+    QVERIFY(!reading.isEmpty());
 
     WaylandCopy& copy = start(person, {reading});
     const std::optional<ShownWindow> result = waitForFocused(copy, WindowKind::Result);
